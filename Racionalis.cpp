@@ -1,0 +1,95 @@
+#include "Racionalis.h"
+
+#include <cmath>
+#include <iostream>
+
+namespace
+{
+// The arithmetic runs in uint32_t, where overflow wraps by definition; signed
+// overflow would be undefined. Converting back keeps the low 32 bits as a
+// signed value (modular in GCC and Clang, and required so since C++20).
+std::uint32_t u(std::int32_t v) { return static_cast<std::uint32_t>(v); }
+std::int32_t s(std::uint32_t v) { return static_cast<std::int32_t>(v); }
+
+// noexcept turns any exception from the streams (an exception mask set by
+// someone else) into std::terminate, so Beolvas can only ever throw Kivetel.
+void Kerdez(const char* prompt, std::int32_t& field) noexcept
+{
+    std::cout << prompt;
+    // Since C++11 a failed extraction stores 0 or a limit; reading into a
+    // temporary keeps the field as it was, so a failed denominator read is
+    // never mistaken for a typed 0.
+    std::int32_t v = 0;
+    if (std::cin >> v) {
+        field = v;
+    }
+}
+} // namespace
+
+Racionalis Racionalis::operator+(Racionalis a) const
+{
+    Racionalis c;
+    c.x1 = s(u(x1) * u(a.x2) + u(x2) * u(a.x1));
+    c.x2 = s(u(x2) * u(a.x2));
+    return c;
+}
+
+Racionalis Racionalis::operator-(Racionalis a) const
+{
+    Racionalis c;
+    c.x1 = s(u(x1) * u(a.x2) - u(x2) * u(a.x1));
+    c.x2 = s(u(x2) * u(a.x2));
+    return c;
+}
+
+Racionalis Racionalis::operator*(Racionalis a) const
+{
+    Racionalis c;
+    c.x1 = s(u(x1) * u(a.x1));
+    c.x2 = s(u(x2) * u(a.x2));
+    return c;
+}
+
+Racionalis Racionalis::operator/(Racionalis a) const
+{
+    Racionalis c;
+    c.x1 = s(u(x1) * u(a.x2));
+    c.x2 = s(u(x2) * u(a.x1));
+    return c;
+}
+
+Racionalis osszead(Racionalis a, Racionalis b)
+{
+    Racionalis c;
+    c.x1 = s(u(a.x1) * u(b.x2) + u(a.x2) * u(b.x1));
+    c.x2 = s(u(a.x2) * u(b.x2));
+    return c;
+}
+
+void Racionalis::Beolvas()
+{
+    Kerdez("Adja meg a Racionalis szam szamlalajat ", x1);
+    Kerdez("Adja meg a Racionalis szam nevezojet (Ne legyen 0) ", x2);
+    if (x2 == 0) {
+        throw Zerooszto;
+    }
+}
+
+void Racionalis::Kiir() const
+{
+    std::cout << "A Racionalis sz\xC3\xA1m szamlalaja: " << x1 << "A Racionalis szam nevezoje: " << x2
+              << "A Racionalis szam: ";
+    // Both fields fit a double exactly and |x2| >= 1 when non-zero, so the
+    // quotient is infinite only for x2 == 0 and never underflows to 0.
+    const double v = static_cast<double>(x1) / static_cast<double>(x2);
+    if (std::isnan(v)) {
+        std::cout << "NaN";
+    } else if (std::isinf(v)) {
+        std::cout << "Infinity";
+    } else if (v == 0.0) {
+        std::cout << '0'; // never "-0" from a negative denominator
+    } else {
+        std::cout << v; // default stream format: %g with precision 6
+    }
+    std::cout << std::endl;
+}

@@ -1,0 +1,39 @@
+#include "Racionalis.h"
+
+#include <iostream>
+
+int main()
+{
+    // Unsynchronised streams read and write in blocks instead of one libc
+    // call per character; cin stays tied to cout, so every prompt is
+    // flushed before a read waits for input.
+    std::ios::sync_with_stdio(false);
+
+    Racionalis a;
+    Racionalis b;
+    Racionalis c;
+    try {
+        a.Beolvas();
+        b.Beolvas();
+        c = a + b;
+        std::cout << "A ket szam osszege: " << std::endl;
+        c.Kiir();
+        c = a - b;
+        std::cout << "A ket szam kulonbsege: " << std::endl;
+        c.Kiir();
+        c = a * b;
+        std::cout << "A ket szam szorzata: " << std::endl;
+        c.Kiir();
+        c = a / b;
+        std::cout << "A ket szam hanyadosa: " << std::endl;
+        c.Kiir();
+        c = osszead(a, b);
+        std::cout << "A ket szam osszege: " << std::endl;
+        c.Kiir();
+    } catch (Racionalis::Kivetel e) {
+        std::cout << " Nevezonek 0-t adott meg!";
+    }
+    // Results lost to an unwritable stdout (a full disk, a closed descriptor)
+    // must not be reported as success.
+    return std::cout.flush() ? 0 : 1;
+}

@@ -1,0 +1,253 @@
+#include "Racionalis.h"
+#include "texts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+// Points std::cin at the given bytes and collects std::cout, for its lifetime.
+class Console
+{
+public:
+    explicit Console(const std::string& input)
+        : in_(input, std::ios::in), old_in_(std::cin.rdbuf(&in_)), old_out_(std::cout.rdbuf(&out_))
+    {
+        // rdbuf() also cleared whatever state an earlier test left in cin.
+    }
+    ~Console()
+    {
+        std::cin.rdbuf(old_in_);
+        std::cout.rdbuf(old_out_);
+    }
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
+    Console(Console&&) = delete;
+    Console& operator=(Console&&) = delete;
+
+    std::string output() const { return out_.str(); }
+
+private:
+    std::stringbuf in_;
+    std::stringbuf out_;
+    std::streambuf* old_in_;
+    std::streambuf* old_out_;
+};
+
+// Reads p/q the way the program does; a 0 denominator is kept as read, which
+// is how a value with x2 == 0 is made from outside.
+Racionalis make(std::int64_t p, std::int64_t q)
+{
+    const Console console(std::to_string(p) + ' ' + std::to_string(q));
+    Racionalis r;
+    try {
+        r.Beolvas();
+    } catch (Racionalis::Kivetel) {
+    }
+    return r;
+}
+
+std::string show(const Racionalis& r)
+{
+    const Console console("");
+    r.Kiir();
+    return console.output();
+}
+
+struct Fraction {
+    std::int64_t x1;
+    std::int64_t x2;
+};
+
+constexpr std::int64_t kMin = -2147483648LL;
+constexpr std::int64_t kMax = 2147483647LL;
+
+TEST(Racionalis, DefaultIsZeroOverOne) { EXPECT_EQ(show(Racionalis{}), texts::record(0, 1, "0")); }
+
+TEST(Racionalis, ArithmeticKeepsFieldsAsComputedAndWraps)
+{
+    struct Case {
+        Fraction left;
+        char op;
+        Fraction right;
+        Fraction result;
+    };
+    const std::vector<Case> cases = {
+        {{1, 2}, '+', {3, 4}, {10, 8}},
+        {{1, 2}, '-', {3, 4}, {-2, 8}},
+        {{1, 2}, '*', {3, 4}, {3, 8}},
+        {{1, 2}, '/', {3, 4}, {4, 6}},
+        {{2, 4}, '+', {2, 4}, {16, 16}},
+        {{3, 5}, '-', {3, 5}, {0, 25}},
+        // Signs stay where the arithmetic puts them.
+        {{1, -2}, '*', {1, -2}, {1, 4}},
+        {{1, -2}, '+', {1, 3}, {1, -6}},
+        {{-1, 2}, '/', {-3, 4}, {-4, -6}},
+        // Division by a zero numerator gives a zero denominator, silently.
+        {{1, 2}, '/', {0, 3}, {3, 0}},
+        {{0, 1}, '/', {0, 1}, {0, 0}},
+        {{5, 0}, '+', {1, 2}, {10, 0}},
+        // Wrap-around modulo 2^32.
+        {{65536, 1}, '*', {65536, 1}, {0, 1}},
+        {{kMax, 1}, '+', {1, 1}, {kMin, 1}},
+        {{kMin, 1}, '-', {1, 1}, {kMax, 1}},
+        {{kMin, 1}, '*', {-1, 1}, {kMin, 1}},
+        {{100000, 1}, '*', {100000, 1}, {1410065408, 1}},
+        {{1, 65536}, '+', {1, 65536}, {131072, 0}},
+        {{1, kMin}, '/', {-1, 1}, {1, kMin}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.left.x1) + '/' + std::to_string(c.left.x2) + ' ' + c.op + ' ' +
+                     std::to_string(c.right.x1) + '/' + std::to_string(c.right.x2));
+        const Racionalis a = make(c.left.x1, c.left.x2);
+        const Racionalis b = make(c.right.x1, c.right.x2);
+        Racionalis got;
+        switch (c.op) {
+        case '+': got = a + b; break;
+        case '-': got = a - b; break;
+        case '*': got = a * b; break;
+        default: got = a / b; break;
+        }
+        EXPECT_EQ(show(got), show(make(c.result.x1, c.result.x2)));
+    }
+}
+
+TEST(Racionalis, OsszeadAgreesWithPlus)
+{
+    const std::vector<Fraction> values = {{1, 2},    {3, 4},    {1, -2},      {0, 1},     {5, 0},
+                                          {kMax, 1}, {kMin, 1}, {65536, 3},   {1, 65536}, {-7, kMax},
+                                          {kMin, kMin}};
+    for (const Fraction& l : values) {
+        for (const Fraction& r : values) {
+            SCOPED_TRACE(std::to_string(l.x1) + '/' + std::to_string(l.x2) + " and " +
+                         std::to_string(r.x1) + '/' + std::to_string(r.x2));
+            const Racionalis a = make(l.x1, l.x2);
+            const Racionalis b = make(r.x1, r.x2);
+            EXPECT_EQ(show(osszead(a, b)), show(a + b));
+        }
+    }
+}
+
+TEST(Racionalis, BeolvasReadsIntegersAndKeepsFieldsOnFailedReads)
+{
+    struct Case {
+        std::string input;
+        Fraction result; // starting from 7/3
+    };
+    const std::vector<Case> cases = {
+        {"1 2", {1, 2}},
+        {"0 5", {0, 5}},
+        {"-3 -4", {-3, -4}},
+        {"  +7\n\n 2", {7, 2}},
+        {"\t007\r\n-0009", {7, -9}},
+        {"-2147483648 2147483647", {kMin, kMax}},
+        // The failing read stops there and the field keeps what it held.
+        {"", {7, 3}},
+        {"x 5", {7, 3}},
+        {"- 5", {7, 3}},
+        {"+-5 6", {7, 3}},
+        {"2147483648 5", {7, 3}},
+        {"-2147483649 5", {7, 3}},
+        {"99999999999999999999999 5", {7, 3}},
+        {"3/4", {3, 3}},
+        {"3.5 2", {3, 3}},
+        {"5", {5, 3}},
+        {"5 x", {5, 3}},
+        {"5 -", {5, 3}},
+        {"5 4294967296", {5, 3}},
+        {"0x10 2", {0, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE('"' + c.input + '"');
+        Racionalis r = make(7, 3);
+        const Console console(c.input);
+        EXPECT_NO_THROW(r.Beolvas());
+        EXPECT_EQ(console.output(), texts::prompts());
+        EXPECT_EQ(show(r), show(make(c.result.x1, c.result.x2)));
+    }
+}
+
+TEST(Racionalis, BeolvasThrowsZeroosztoForATypedZeroDenominator)
+{
+    for (const std::string input : {"1 0", "-4 -0", "0 000"}) {
+        SCOPED_TRACE('"' + input + '"');
+        Racionalis r;
+        const Console console(input);
+        try {
+            r.Beolvas();
+            ADD_FAILURE() << "no exception";
+        } catch (Racionalis::Kivetel e) {
+            EXPECT_EQ(e, Racionalis::Zerooszto);
+        }
+        EXPECT_EQ(console.output(), texts::prompts());
+        // Nothing is rolled back: the numerator read and the 0 stay.
+        EXPECT_EQ(show(r), show(make(std::stoll(input), 0)));
+    }
+}
+
+TEST(Racionalis, AfterAFailedReadEveryLaterReadFails)
+{
+    const Console console("3/4 5 6");
+    Racionalis a;
+    Racionalis b;
+    a.Beolvas();
+    b.Beolvas();
+    EXPECT_EQ(console.output(), texts::prompts() + texts::prompts());
+    EXPECT_EQ(show(a), show(make(3, 1)));
+    EXPECT_EQ(show(b), show(Racionalis{}));
+}
+
+TEST(RacionalisDeathTest, BeolvasEndsTheProgramOnAnyOtherException)
+{
+    EXPECT_DEATH(
+        {
+            const Console console("x");
+            std::cin.exceptions(std::ios::failbit);
+            Racionalis r;
+            r.Beolvas();
+        },
+        "");
+}
+
+TEST(Racionalis, KiirWritesOneRecordLine)
+{
+    struct Case {
+        Fraction value;
+        std::string decimal;
+    };
+    const std::vector<Case> cases = {
+        {{10, 8}, "1.25"},
+        {{-2, 8}, "-0.25"},
+        {{1, -3}, "-0.333333"},
+        {{2, 3}, "0.666667"},
+        {{6, 3}, "2"},
+        {{1, 10000}, "0.0001"},
+        {{1, 100000}, "1e-05"},
+        {{999999, 1}, "999999"},
+        {{1000000, 1}, "1e+06"},
+        {{9999995, 10}, "1e+06"}, // rounds up into the next decade
+        {{123456789, 1}, "1.23457e+08"},
+        {{-123456789, 1}, "-1.23457e+08"},
+        {{kMin, -1}, "2.14748e+09"},
+        {{1, kMin}, "-4.65661e-10"},
+        // Exact ties round to the even digit.
+        {{1, 512}, "0.00195312"},
+        {{3, 512}, "0.00585938"},
+        {{0, 5}, "0"},
+        {{0, -5}, "0"},
+        {{3, 0}, "Infinity"},
+        {{-3, 0}, "Infinity"},
+        {{0, 0}, "NaN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.value.x1) + '/' + std::to_string(c.value.x2));
+        EXPECT_EQ(show(make(c.value.x1, c.value.x2)),
+                  texts::record(c.value.x1, c.value.x2, c.decimal));
+    }
+}
+} // namespace

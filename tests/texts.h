@@ -1,0 +1,39 @@
+#ifndef RACIONALIS_TESTS_TEXTS_H
+#define RACIONALIS_TESTS_TEXTS_H
+
+#include <cstdint>
+#include <string>
+
+// The program's console texts, spelled out here independently of its
+// sources so that a changed byte there fails the tests.
+namespace texts
+{
+// The two prompts of one number.
+inline std::string prompts()
+{
+    return "Adja meg a Racionalis szam szamlalajat "
+           "Adja meg a Racionalis szam nevezojet (Ne legyen 0) ";
+}
+
+inline std::string zero_message() { return " Nevezonek 0-t adott meg!"; }
+
+// One line as Kiir writes it; \xC3\xA1 is the UTF-8 a-acute.
+inline std::string record(std::int64_t x1, std::int64_t x2, const std::string& value)
+{
+    return "A Racionalis sz\xC3\xA1m szamlalaja: " + std::to_string(x1) +
+           "A Racionalis szam nevezoje: " + std::to_string(x2) + "A Racionalis szam: " + value +
+           "\n";
+}
+
+// A whole run that got past both reads, given the five records in order.
+inline std::string dialogue(const std::string& sum, const std::string& difference,
+                            const std::string& product, const std::string& quotient,
+                            const std::string& sum_again)
+{
+    return prompts() + prompts() + "A ket szam osszege: \n" + sum + "A ket szam kulonbsege: \n" +
+           difference + "A ket szam szorzata: \n" + product + "A ket szam hanyadosa: \n" +
+           quotient + "A ket szam osszege: \n" + sum_again;
+}
+} // namespace texts
+
+#endif

@@ -77,8 +77,10 @@ void Racionalis::Beolvas()
 
 void Racionalis::Kiir() const
 {
-    std::cout << "A Racionalis sz\xC3\xA1m szamlalaja: " << x1 << "A Racionalis szam nevezoje: " << x2
-              << "A Racionalis szam: ";
+    // \xC3\xA1 is a-acute in UTF-8, spelled as bytes so that the output does
+    // not depend on how the source file is encoded or read.
+    std::cout << "A Racionalis sz\xC3\xA1m szamlalaja: " << x1
+              << "A Racionalis szam nevezoje: " << x2 << "A Racionalis szam: ";
     // Both fields fit a double exactly and |x2| >= 1 when non-zero, so the
     // quotient is infinite only for x2 == 0 and never underflows to 0.
     const double v = static_cast<double>(x1) / static_cast<double>(x2);

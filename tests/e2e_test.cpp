@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +9,7 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,6 +32,15 @@ File temporary_with(const std::string& bytes)
     return f;
 }
 
+// In a forked child: becomes the program, or exits 127.
+[[noreturn]] void exec_program()
+{
+    std::array<char, sizeof "racionalis"> name{"racionalis"};
+    const std::array<char*, 2> argv{name.data(), nullptr};
+    ::execv(RACIONALIS_PATH, argv.data());
+    ::_exit(127);
+}
+
 int wait_for(pid_t pid)
 {
     int status = 0;
@@ -41,30 +50,35 @@ int wait_for(pid_t pid)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Runs the program with the given bytes on stdin. stdout goes to a temporary
-// file, or to out_fd when one is given (-2: stdout closed).
-Result run(const std::string& input, int out_fd = -1)
+enum class Stdout { Captured, DevFull, Closed };
+
+// Runs the program with the given bytes on stdin.
+Result run(const std::string& input, Stdout where = Stdout::Captured)
 {
     const File in = temporary_with(input);
-    const File out = temporary_with("");
-    const int target = out_fd == -1 ? ::fileno(out.get()) : out_fd;
+    const File out = where == Stdout::DevFull ? File(std::fopen("/dev/full", "we"), &std::fclose)
+                                              : temporary_with("");
+    if (!out) {
+        throw std::runtime_error("cannot open stdout for the program");
+    }
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(::fileno(in.get()), STDIN_FILENO);
-        if (target == -2) {
+        if (where == Stdout::Closed) {
             ::close(STDOUT_FILENO);
         } else {
-            ::dup2(target, STDOUT_FILENO);
+            ::dup2(::fileno(out.get()), STDOUT_FILENO);
         }
-        ::execl(RACIONALIS_PATH, "racionalis", static_cast<char*>(nullptr));
-        ::_exit(127);
+        exec_program();
     }
     const int status = wait_for(pid);
     std::string output;
-    std::array<char, 4096> buffer{};
-    std::rewind(out.get());
-    for (std::size_t n = 0; (n = std::fread(buffer.data(), 1, buffer.size(), out.get())) > 0;) {
-        output.append(buffer.data(), n);
+    if (where == Stdout::Captured) {
+        std::array<char, 4096> buffer{};
+        std::rewind(out.get());
+        for (std::size_t n = 0; (n = std::fread(buffer.data(), 1, buffer.size(), out.get())) > 0;) {
+            output.append(buffer.data(), n);
+        }
     }
     return {output, status};
 }
@@ -77,9 +91,9 @@ TEST(Program, WritesTheExactDialogue)
         std::string output;
     };
     const std::vector<Case> cases = {
-        {"1 2 3 4\n", texts::dialogue(record(10, 8, "1.25"), record(-2, 8, "-0.25"),
-                                      record(3, 8, "0.375"), record(4, 6, "0.666667"),
-                                      record(10, 8, "1.25"))},
+        {"1 2 3 4\n",
+         texts::dialogue(record(10, 8, "1.25"), record(-2, 8, "-0.25"), record(3, 8, "0.375"),
+                         record(4, 6, "0.666667"), record(10, 8, "1.25"))},
         {"1 0\n", texts::prompts() + texts::zero_message()},
         {"1 2 3 0", texts::prompts() + texts::prompts() + texts::zero_message()},
         {"", texts::dialogue(record(0, 1, "0"), record(0, 1, "0"), record(0, 1, "0"),
@@ -89,12 +103,12 @@ TEST(Program, WritesTheExactDialogue)
         // A failed read keeps the field and stops every later read.
         {"1/2 3/4", texts::dialogue(record(1, 1, "1"), record(1, 1, "1"), record(0, 1, "0"),
                                     record(1, 0, "Infinity"), record(1, 1, "1"))},
-        {"-6 4 x", texts::dialogue(record(-6, 4, "-1.5"), record(-6, 4, "-1.5"),
-                                   record(0, 4, "0"), record(-6, 0, "Infinity"),
-                                   record(-6, 4, "-1.5"))},
+        {"-6 4 x", texts::dialogue(record(-6, 4, "-1.5"), record(-6, 4, "-1.5"), record(0, 4, "0"),
+                                   record(-6, 0, "Infinity"), record(-6, 4, "-1.5"))},
         {"2147483647 1 1 1",
-         texts::dialogue(record(-2147483648, 1, "-2.14748e+09"), record(2147483646, 1, "2.14748e+09"),
-                         record(2147483647, 1, "2.14748e+09"), record(2147483647, 1, "2.14748e+09"),
+         texts::dialogue(record(-2147483648, 1, "-2.14748e+09"),
+                         record(2147483646, 1, "2.14748e+09"), record(2147483647, 1, "2.14748e+09"),
+                         record(2147483647, 1, "2.14748e+09"),
                          record(-2147483648, 1, "-2.14748e+09"))},
     };
     for (const Case& c : cases) {
@@ -107,14 +121,11 @@ TEST(Program, WritesTheExactDialogue)
 
 TEST(Program, FailsWhenStdoutCannotBeWritten)
 {
-    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
-    ASSERT_NE(full, -1);
     for (const std::string input : {"1 2 3 4", "1 0", ""}) {
         SCOPED_TRACE('"' + input + '"');
-        EXPECT_EQ(run(input, full).status, 1);
-        EXPECT_EQ(run(input, -2).status, 1);
+        EXPECT_EQ(run(input, Stdout::DevFull).status, 1);
+        EXPECT_EQ(run(input, Stdout::Closed).status, 1);
     }
-    ::close(full);
 }
 
 // Reads from fd until the bytes read so far end with `expected`, or gives up
@@ -123,7 +134,8 @@ std::string read_until(int fd, const std::string& expected)
 {
     std::string got;
     std::array<char, 4096> buffer{};
-    while (got.size() < expected.size() || got.compare(got.size() - expected.size(), expected.size(), expected) != 0) {
+    while (got.size() < expected.size() ||
+           got.compare(got.size() - expected.size(), expected.size(), expected) != 0) {
         pollfd p{fd, POLLIN, 0};
         if (::poll(&p, 1, 5000) != 1) {
             break;
@@ -150,8 +162,7 @@ TEST(Program, ShowsEachPromptBeforeWaitingOnAPipe)
         for (const int fd : {to_child[0], to_child[1], from_child[0], from_child[1]}) {
             ::close(fd);
         }
-        ::execl(RACIONALIS_PATH, "racionalis", static_cast<char*>(nullptr));
-        ::_exit(127);
+        exec_program();
     }
     ::close(to_child[0]);
     ::close(from_child[1]);
@@ -165,7 +176,8 @@ TEST(Program, ShowsEachPromptBeforeWaitingOnAPipe)
         const std::string got = read_until(from_child[0], prompt);
         EXPECT_EQ(got, prompt);
         output += got;
-        ASSERT_EQ(::write(to_child[1], answer.data(), answer.size()), static_cast<ssize_t>(answer.size()));
+        ASSERT_EQ(::write(to_child[1], answer.data(), answer.size()),
+                  static_cast<ssize_t>(answer.size()));
     }
     ::close(to_child[1]);
     output += read_until(from_child[0], texts::zero_message());

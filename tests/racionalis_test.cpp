@@ -30,7 +30,7 @@ public:
     Console(Console&&) = delete;
     Console& operator=(Console&&) = delete;
 
-    std::string output() const { return out_.str(); }
+    [[nodiscard]] std::string output() const { return out_.str(); }
 
 private:
     std::stringbuf in_;
@@ -102,16 +102,24 @@ TEST(Racionalis, ArithmeticKeepsFieldsAsComputedAndWraps)
         {{1, kMin}, '/', {-1, 1}, {1, kMin}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.left.x1) + '/' + std::to_string(c.left.x2) + ' ' + c.op + ' ' +
-                     std::to_string(c.right.x1) + '/' + std::to_string(c.right.x2));
+        SCOPED_TRACE(std::to_string(c.left.x1) + '/' + std::to_string(c.left.x2) + ' ' + c.op +
+                     ' ' + std::to_string(c.right.x1) + '/' + std::to_string(c.right.x2));
         const Racionalis a = make(c.left.x1, c.left.x2);
         const Racionalis b = make(c.right.x1, c.right.x2);
         Racionalis got;
         switch (c.op) {
-        case '+': got = a + b; break;
-        case '-': got = a - b; break;
-        case '*': got = a * b; break;
-        default: got = a / b; break;
+        case '+':
+            got = a + b;
+            break;
+        case '-':
+            got = a - b;
+            break;
+        case '*':
+            got = a * b;
+            break;
+        default:
+            got = a / b;
+            break;
         }
         EXPECT_EQ(show(got), show(make(c.result.x1, c.result.x2)));
     }
@@ -119,9 +127,9 @@ TEST(Racionalis, ArithmeticKeepsFieldsAsComputedAndWraps)
 
 TEST(Racionalis, OsszeadAgreesWithPlus)
 {
-    const std::vector<Fraction> values = {{1, 2},    {3, 4},    {1, -2},      {0, 1},     {5, 0},
-                                          {kMax, 1}, {kMin, 1}, {65536, 3},   {1, 65536}, {-7, kMax},
-                                          {kMin, kMin}};
+    const std::vector<Fraction> values = {{1, 2},     {3, 4},     {1, -2},     {0, 1},
+                                          {5, 0},     {kMax, 1},  {kMin, 1},   {65536, 3},
+                                          {1, 65536}, {-7, kMax}, {kMin, kMin}};
     for (const Fraction& l : values) {
         for (const Fraction& r : values) {
             SCOPED_TRACE(std::to_string(l.x1) + '/' + std::to_string(l.x2) + " and " +

@@ -1,7 +1,7 @@
 /* The same dialogue with C stdio, as the benchmark's yardstick. */
 #include <stdio.h>
 
-static void ask(const char *prompt, int *field)
+static void ask(const char* prompt, int* field)
 {
     int v;
     fputs(prompt, stdout);
@@ -13,7 +13,9 @@ static void ask(const char *prompt, int *field)
 static void show(int p, int q)
 {
     double v = (double)p / (double)q;
-    printf("A Racionalis sz\xC3\xA1m szamlalaja: %dA Racionalis szam nevezoje: %dA Racionalis szam: ", p, q);
+    printf(
+        "A Racionalis sz\xC3\xA1m szamlalaja: %dA Racionalis szam nevezoje: %dA Racionalis szam: ",
+        p, q);
     if (v != v)
         fputs("NaN", stdout);
     else if (v - v != 0)

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Input throughput of racionalis against the same dialogue written with C stdio.
+# Usage: bench/run.sh [runs per input, default 7]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-7}
+
+command -v /usr/bin/time >/dev/null || { echo "needs /usr/bin/time (Debian package: time)" >&2; exit 1; }
+
+cmake --workflow --preset app >/dev/null
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cc -O2 -o "$work/scanf_dialogue" bench/scanf_dialogue.c
+
+# Two sizes of each large input show how the time grows with the input.
+inputs=(typical)
+printf '1 2 3 4\n' >"$work/typical"
+for mib in 64 256; do
+    { head -c "${mib}M" /dev/zero | tr '\0' ' '; printf '1 2 3 4\n'; } >"$work/blanks$mib"
+    # One number too long for any integer: its read fails after consuming it whole.
+    { head -c "${mib}M" /dev/zero | tr '\0' '7'; printf ' 2 3 4\n'; } >"$work/digits$mib"
+    inputs+=("blanks$mib" "digits$mib")
+done
+
+sync # let the generated files settle before timing anything
+
+# Runs "$1 < $2" once; prints "nanoseconds peak_rss_kib" and leaves stdout in $3.
+once() {
+    local start end
+    start=$(date +%s%N)
+    /usr/bin/time -f %M -o "$work/rss" "$1" <"$2" >"$3"
+    end=$(date +%s%N)
+    echo "$((end - start)) $(tail -1 "$work/rss")"
+}
+
+# Median of the first column, maximum of the second.
+summarise() {
+    sort -n | awk '{ t[NR] = $1; if ($2 > rss) rss = $2 }
+        END { printf "%.4f %d\n", t[int((NR + 1) / 2)] / 1e9, rss }'
+}
+
+printf '%-9s %7s | %9s %8s %8s | %9s %8s %8s | %6s %6s | %s\n' \
+    input MiB "racio s" "MB/s" "RSS KiB" "scanf s" "MB/s" "RSS KiB" speed× mem× "same output"
+for input in "${inputs[@]}"; do
+    in="$work/$input"
+    bytes=$(stat -c %s "$in")
+    # One warm-up each, then alternate the two programs so that noise from the
+    # machine falls on both alike.
+    once build/app/racionalis "$in" /dev/null >/dev/null
+    once "$work/scanf_dialogue" "$in" /dev/null >/dev/null
+    : >"$work/r.txt"
+    : >"$work/c.txt"
+    for ((i = 0; i < runs; i++)); do
+        once build/app/racionalis "$in" "$work/out.r" >>"$work/r.txt"
+        once "$work/scanf_dialogue" "$in" "$work/out.c" >>"$work/c.txt"
+    done
+    read -r rt rm < <(summarise <"$work/r.txt")
+    read -r ct cm < <(summarise <"$work/c.txt")
+    same=$(cmp -s "$work/out.r" "$work/out.c" && echo yes || echo no)
+    awk -v n="$input" -v b="$bytes" -v rt="$rt" -v rm="$rm" -v ct="$ct" -v cm="$cm" -v same="$same" 'BEGIN {
+        mb = b / 1e6
+        printf "%-9s %7.1f | %9.4f %8.1f %8d | %9.4f %8.1f %8d | %6.2f %6.1f | %s\n",
+            n, b / 1048576, rt, mb / rt, rm, ct, mb / ct, cm, ct / rt, cm / rm, same }'
+done
+echo "median wall time of $runs runs; RSS is the peak over them; speed× and mem× are scanf / racionalis."
+echo "scanf's %d does not fail on an out-of-range number, so on 'digits' its output differs by design."
+echo "glibc's scanf also holds the whole run of digits in memory; racionalis reads in constant memory."

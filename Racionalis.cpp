@@ -13,7 +13,7 @@ std::int32_t s(std::uint32_t v) { return static_cast<std::int32_t>(v); }
 
 // noexcept turns any exception from the streams (an exception mask set by
 // someone else) into std::terminate, so Beolvas can only ever throw Kivetel.
-void Kerdez(const char* prompt, std::int32_t& field) noexcept
+void kerdez(const char* prompt, std::int32_t& field) noexcept
 {
     std::cout << prompt;
     // Since C++11 a failed extraction stores 0 or a limit; reading into a
@@ -68,8 +68,8 @@ Racionalis osszead(Racionalis a, Racionalis b)
 
 void Racionalis::Beolvas()
 {
-    Kerdez("Adja meg a Racionalis szam szamlalajat ", x1);
-    Kerdez("Adja meg a Racionalis szam nevezojet (Ne legyen 0) ", x2);
+    kerdez("Adja meg a Racionalis szam szamlalajat ", x1);
+    kerdez("Adja meg a Racionalis szam nevezojet (Ne legyen 0) ", x2);
     if (x2 == 0) {
         throw Zerooszto;
     }

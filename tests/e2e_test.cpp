@@ -167,9 +167,8 @@ TEST(Program, ShowsEachPromptBeforeWaitingOnAPipe)
     ::close(to_child[0]);
     ::close(from_child[1]);
 
-    const std::string numerator = "Adja meg a Racionalis szam szamlalajat ";
-    const std::string denominator = "Adja meg a Racionalis szam nevezojet (Ne legyen 0) ";
-    EXPECT_EQ(numerator + denominator, texts::prompts());
+    const std::string numerator = texts::numerator_prompt();
+    const std::string denominator = texts::denominator_prompt();
     std::string output;
     for (const auto& [answer, prompt] : std::vector<std::pair<std::string, std::string>>{
              {"1\n", numerator}, {"2\n", denominator}, {"3\n", numerator}, {"0\n", denominator}}) {

@@ -8,12 +8,13 @@
 // sources so that a changed byte there fails the tests.
 namespace texts
 {
-// The two prompts of one number.
-inline std::string prompts()
+inline std::string numerator_prompt() { return "Adja meg a Racionalis szam szamlalajat "; }
+inline std::string denominator_prompt()
 {
-    return "Adja meg a Racionalis szam szamlalajat "
-           "Adja meg a Racionalis szam nevezojet (Ne legyen 0) ";
+    return "Adja meg a Racionalis szam nevezojet (Ne legyen 0) ";
 }
+// The two prompts of one number.
+inline std::string prompts() { return numerator_prompt() + denominator_prompt(); }
 
 inline std::string zero_message() { return " Nevezonek 0-t adott meg!"; }
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Input throughput of racionalis against the same dialogue written with C stdio.
-# Usage: bench/run.sh [runs per input, default 7]
+# Usage: bench/run.sh [runs per input, default 11]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-7}
+runs=${1:-11}
 
 command -v /usr/bin/time >/dev/null || { echo "needs /usr/bin/time (Debian package: time)" >&2; exit 1; }
 

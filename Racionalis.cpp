@@ -95,3 +95,48 @@ void Racionalis::Kiir() const
     }
     std::cout << std::endl;
 }
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+namespace
+{
+// A Windows console shows each byte in its own code page, rarely UTF-8, so
+// the a-acute above would show as two wrong letters. For the run the console
+// is switched to UTF-8, and the user gets the old code page back however the
+// run ends. Files and pipes are not consoles and get the bytes untouched.
+UINT found_code_page = 0;
+
+BOOL WINAPI restore_code_page(DWORD /*event*/)
+{
+    if (found_code_page != 0) {
+        SetConsoleOutputCP(found_code_page);
+    }
+    return FALSE; // Ctrl-C and friends still end the program as usual
+}
+
+struct Utf8Console {
+    Utf8Console()
+    {
+        DWORD mode = 0;
+        if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0) {
+            found_code_page = GetConsoleOutputCP();
+            SetConsoleOutputCP(CP_UTF8);
+            SetConsoleCtrlHandler(restore_code_page, TRUE);
+            // Some C runtimes re-encode text-mode console output from the
+            // ANSI code page; binary mode hands the console our bytes as
+            // they are, and the console itself moves to a new line on \n.
+            _setmode(_fileno(stdout), _O_BINARY);
+        }
+    }
+    ~Utf8Console() { restore_code_page(0); }
+    Utf8Console(const Utf8Console&) = delete;
+    Utf8Console& operator=(const Utf8Console&) = delete;
+    Utf8Console(Utf8Console&&) = delete;
+    Utf8Console& operator=(Utf8Console&&) = delete;
+};
+const Utf8Console utf8_console;
+} // namespace
+#endif

@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
-#include <cstdio>
-#include <memory>
-#include <stdexcept>
-#include <string>
-#include <vector>
+#endif
 
 namespace
 {
@@ -20,67 +24,51 @@ struct Result {
     int status; // exit status, or -1 when ended by a signal
 };
 
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-File temporary_with(const std::string& bytes)
+// The bytes the program writes for a text: line ends follow the platform's
+// convention for text output.
+std::string as_written(const std::string& text)
 {
-    File f(std::tmpfile(), &std::fclose);
-    if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size() ||
-        std::fflush(f.get()) != 0 || ::lseek(::fileno(f.get()), 0, SEEK_SET) != 0) {
-        throw std::runtime_error("cannot prepare a temporary file");
+#ifdef _WIN32
+    std::string crlf;
+    for (const char c : text) {
+        crlf += c == '\n' ? "\r\n" : std::string(1, c);
     }
-    return f;
+    return crlf;
+#else
+    return text;
+#endif
 }
 
-// In a forked child: becomes the program, or exits 127.
-[[noreturn]] void exec_program()
-{
-    std::array<char, sizeof "racionalis"> name{"racionalis"};
-    const std::array<char*, 2> argv{name.data(), nullptr};
-    ::execv(RACIONALIS_PATH, argv.data());
-    ::_exit(127);
-}
+enum class Stdout { File, DevFull, Closed };
 
-int wait_for(pid_t pid)
+// Runs the program through the shell (sh, or cmd on Windows) with `input` on
+// its stdin. The files lie beside the program, named after the running test,
+// so that no path needs quoting for either shell.
+Result run(const std::string& input, Stdout to = Stdout::File)
 {
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid) {
-        throw std::runtime_error("waitpid failed");
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-enum class Stdout { Captured, DevFull, Closed };
-
-// Runs the program with the given bytes on stdin.
-Result run(const std::string& input, Stdout where = Stdout::Captured)
-{
-    const File in = temporary_with(input);
-    const File out = where == Stdout::DevFull ? File(std::fopen("/dev/full", "we"), &std::fclose)
-                                              : temporary_with("");
-    if (!out) {
-        throw std::runtime_error("cannot open stdout for the program");
-    }
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(::fileno(in.get()), STDIN_FILENO);
-        if (where == Stdout::Closed) {
-            ::close(STDOUT_FILENO);
-        } else {
-            ::dup2(::fileno(out.get()), STDOUT_FILENO);
-        }
-        exec_program();
-    }
-    const int status = wait_for(pid);
-    std::string output;
-    if (where == Stdout::Captured) {
-        std::array<char, 4096> buffer{};
-        std::rewind(out.get());
-        for (std::size_t n = 0; (n = std::fread(buffer.data(), 1, buffer.size(), out.get())) > 0;) {
-            output.append(buffer.data(), n);
-        }
-    }
-    return {output, status};
+    const std::filesystem::path program(RACIONALIS_PATH);
+    std::filesystem::current_path(program.parent_path());
+    const std::string name =
+        std::string("e2e_") + testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::ofstream(name + ".in", std::ios::binary) << input;
+    std::filesystem::remove(name + ".out");
+#ifdef _WIN32
+    const std::string command = program.filename().string();
+#else
+    const std::string command = "./" + program.filename().string();
+#endif
+    const std::string redirection = to == Stdout::DevFull  ? ">/dev/full"
+                                    : to == Stdout::Closed ? ">&-"
+                                                           : ">" + name + ".out";
+    // NOLINTNEXTLINE(cert-env33-c): the shell's redirection is the portable way here
+    const int status = std::system((command + " <" + name + ".in " + redirection).c_str());
+    std::ifstream out(name + ".out", std::ios::binary);
+#ifdef _WIN32
+    return {{std::istreambuf_iterator<char>(out), {}}, status};
+#else
+    return {{std::istreambuf_iterator<char>(out), {}},
+            WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+#endif
 }
 
 TEST(Program, WritesTheExactDialogue)
@@ -114,18 +102,32 @@ TEST(Program, WritesTheExactDialogue)
     for (const Case& c : cases) {
         SCOPED_TRACE('"' + c.input + '"');
         const Result r = run(c.input);
-        EXPECT_EQ(r.output, c.output);
+        EXPECT_EQ(r.output, as_written(c.output));
         EXPECT_EQ(r.status, 0);
     }
 }
 
 TEST(Program, FailsWhenStdoutCannotBeWritten)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "cmd has neither a full device nor a way to close a standard handle";
+#else
     for (const std::string input : {"1 2 3 4", "1 0", ""}) {
         SCOPED_TRACE('"' + input + '"');
         EXPECT_EQ(run(input, Stdout::DevFull).status, 1);
         EXPECT_EQ(run(input, Stdout::Closed).status, 1);
     }
+#endif
+}
+
+#ifndef _WIN32
+// In a forked child: becomes the program, or exits 127.
+[[noreturn]] void exec_program()
+{
+    std::array<char, sizeof "racionalis"> name{"racionalis"};
+    const std::array<char*, 2> argv{name.data(), nullptr};
+    ::execv(RACIONALIS_PATH, argv.data());
+    ::_exit(127);
 }
 
 // Reads from fd until the bytes read so far end with `expected`, or gives up
@@ -148,9 +150,13 @@ std::string read_until(int fd, const std::string& expected)
     }
     return got;
 }
+#endif
 
 TEST(Program, ShowsEachPromptBeforeWaitingOnAPipe)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "answers each prompt as it arrives, through POSIX pipes and poll";
+#else
     std::array<int, 2> to_child{};
     std::array<int, 2> from_child{};
     ASSERT_EQ(::pipe(to_child.data()), 0);
@@ -182,6 +188,9 @@ TEST(Program, ShowsEachPromptBeforeWaitingOnAPipe)
     output += read_until(from_child[0], texts::zero_message());
     ::close(from_child[0]);
     EXPECT_EQ(output, texts::prompts() + texts::prompts() + texts::zero_message());
-    EXPECT_EQ(wait_for(pid), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+#endif
 }
 } // namespace

@@ -1,20 +1,36 @@
 #!/usr/bin/env bash
-# Input throughput of racionalis against the same dialogue written with C stdio.
-# Usage: bench/run.sh [runs per input, default 11]
+# Start-up time and input throughput of racionalis against the same dialogue
+# written with C stdio.
+# Usage: bench/run.sh [runs per large input, default 11; start-up takes 100 times as many]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-11}
 
 command -v /usr/bin/time >/dev/null || { echo "needs /usr/bin/time (Debian package: time)" >&2; exit 1; }
+command -v cc >/dev/null || { echo "needs a C compiler as cc" >&2; exit 1; }
 
 cmake --workflow --preset app >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cc -O2 -o "$work/scanf_dialogue" bench/scanf_dialogue.c
+cc -O2 -Wall -Wextra -Werror -o "$work/scanf_dialogue" bench/scanf_dialogue.c
+cc -O2 -Wall -Wextra -Werror -static -o "$work/nothing" bench/nothing.c
+cc -O2 -Wall -Wextra -Werror -o "$work/startup" bench/startup.c
+printf '1 2 3 4\n' >"$work/typical"
+
+# Start-up first, before the large files below crowd the page cache.
+startup_runs=$((runs * 100))
+read -r ours c floor < <("$work/startup" "$startup_runs" "$work/typical" \
+    build/app/racionalis "$work/scanf_dialogue" "$work/nothing" | awk '{ printf "%s ", $2 } END { print "" }')
+echo "start-up: the typical dialogue, median of $startup_runs runs each, in alternating blocks of 10"
+awk -v ours="$ours" -v c="$c" -v floor="$floor" 'BEGIN {
+    printf "%-50s %7s %6s\n", "program", "ms/run", "× C"
+    printf "%-50s %7.3f %6.2f\n", "racionalis, as the app preset builds it", ours, ours / c
+    printf "%-50s %7.3f %6.2f\n", "the same dialogue in C stdio, dynamically linked", c, 1
+    printf "%-50s %7.3f %6.2f\n", "a static C program that does nothing (the floor)", floor, floor / c }'
+echo
 
 # Two sizes of each large input show how the time grows with the input.
 inputs=(typical)
-printf '1 2 3 4\n' >"$work/typical"
 for mib in 64 256; do
     { head -c "${mib}M" /dev/zero | tr '\0' ' '; printf '1 2 3 4\n'; } >"$work/blanks$mib"
     # One number too long for any integer: its read fails after consuming it whole.

@@ -10,6 +10,13 @@ static void ask(const char* prompt, int* field)
         *field = v;
 }
 
+/* Every end of line is flushed, as in the program. */
+static void heading(const char* text)
+{
+    puts(text);
+    fflush(stdout);
+}
+
 static void show(int p, int q)
 {
     double v = (double)p / (double)q;
@@ -44,15 +51,15 @@ int main(void)
         return 0;
     }
     unsigned p = (unsigned)a1, q = (unsigned)a2, r = (unsigned)b1, s = (unsigned)b2;
-    puts("A ket szam osszege: ");
+    heading("A ket szam osszege: ");
     show((int)(p * s + q * r), (int)(q * s));
-    puts("A ket szam kulonbsege: ");
+    heading("A ket szam kulonbsege: ");
     show((int)(p * s - q * r), (int)(q * s));
-    puts("A ket szam szorzata: ");
+    heading("A ket szam szorzata: ");
     show((int)(p * r), (int)(q * s));
-    puts("A ket szam hanyadosa: ");
+    heading("A ket szam hanyadosa: ");
     show((int)(p * s), (int)(q * r));
-    puts("A ket szam osszege: ");
+    heading("A ket szam osszege: ");
     show((int)(p * s + q * r), (int)(q * s));
     return 0;
 }

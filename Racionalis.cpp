@@ -97,6 +97,7 @@ void Racionalis::Kiir() const
 }
 
 #ifdef _WIN32
+#include <cstdio>
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>

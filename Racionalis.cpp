@@ -5,11 +5,22 @@
 
 namespace
 {
-// The arithmetic runs in uint32_t, where overflow wraps by definition; signed
-// overflow would be undefined. Converting back keeps the low 32 bits as a
-// signed value (modular in GCC and Clang, and required so since C++20).
-std::uint32_t u(std::int32_t v) { return static_cast<std::uint32_t>(v); }
-std::int32_t s(std::uint32_t v) { return static_cast<std::int32_t>(v); }
+// 32-bit arithmetic that wraps modulo 2^32 on overflow. It runs in uint32_t,
+// where wrapping is defined; signed overflow would be undefined. Converting
+// back keeps the low 32 bits as a signed value (modular in every compiler we
+// build with, and required so since C++20).
+std::int32_t wrapping_add(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+std::int32_t wrapping_sub(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+std::int32_t wrapping_mul(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+}
 
 // noexcept turns any exception from the streams (an exception mask set by
 // someone else) into std::terminate, so Beolvas can only ever throw Kivetel.
@@ -29,40 +40,40 @@ void kerdez(const char* prompt, std::int32_t& field) noexcept
 Racionalis Racionalis::operator+(Racionalis a) const
 {
     Racionalis c;
-    c.x1 = s(u(x1) * u(a.x2) + u(x2) * u(a.x1));
-    c.x2 = s(u(x2) * u(a.x2));
+    c.x1 = wrapping_add(wrapping_mul(x1, a.x2), wrapping_mul(x2, a.x1));
+    c.x2 = wrapping_mul(x2, a.x2);
     return c;
 }
 
 Racionalis Racionalis::operator-(Racionalis a) const
 {
     Racionalis c;
-    c.x1 = s(u(x1) * u(a.x2) - u(x2) * u(a.x1));
-    c.x2 = s(u(x2) * u(a.x2));
+    c.x1 = wrapping_sub(wrapping_mul(x1, a.x2), wrapping_mul(x2, a.x1));
+    c.x2 = wrapping_mul(x2, a.x2);
     return c;
 }
 
 Racionalis Racionalis::operator*(Racionalis a) const
 {
     Racionalis c;
-    c.x1 = s(u(x1) * u(a.x1));
-    c.x2 = s(u(x2) * u(a.x2));
+    c.x1 = wrapping_mul(x1, a.x1);
+    c.x2 = wrapping_mul(x2, a.x2);
     return c;
 }
 
 Racionalis Racionalis::operator/(Racionalis a) const
 {
     Racionalis c;
-    c.x1 = s(u(x1) * u(a.x2));
-    c.x2 = s(u(x2) * u(a.x1));
+    c.x1 = wrapping_mul(x1, a.x2);
+    c.x2 = wrapping_mul(x2, a.x1);
     return c;
 }
 
 Racionalis osszead(Racionalis a, Racionalis b)
 {
     Racionalis c;
-    c.x1 = s(u(a.x1) * u(b.x2) + u(a.x2) * u(b.x1));
-    c.x2 = s(u(a.x2) * u(b.x2));
+    c.x1 = wrapping_add(wrapping_mul(a.x1, b.x2), wrapping_mul(a.x2, b.x1));
+    c.x2 = wrapping_mul(a.x2, b.x2);
     return c;
 }
 
@@ -95,49 +106,3 @@ void Racionalis::Kiir() const
     }
     std::cout << std::endl;
 }
-
-#ifdef _WIN32
-#include <cstdio>
-#include <fcntl.h>
-#include <io.h>
-#include <windows.h>
-
-namespace
-{
-// A Windows console shows each byte in its own code page, rarely UTF-8, so
-// the a-acute above would show as two wrong letters. For the run the console
-// is switched to UTF-8, and the user gets the old code page back however the
-// run ends. Files and pipes are not consoles and get the bytes untouched.
-UINT found_code_page = 0;
-
-BOOL WINAPI restore_code_page(DWORD /*event*/)
-{
-    if (found_code_page != 0) {
-        SetConsoleOutputCP(found_code_page);
-    }
-    return FALSE; // Ctrl-C and friends still end the program as usual
-}
-
-struct Utf8Console {
-    Utf8Console()
-    {
-        DWORD mode = 0;
-        if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0) {
-            found_code_page = GetConsoleOutputCP();
-            SetConsoleOutputCP(CP_UTF8);
-            SetConsoleCtrlHandler(restore_code_page, TRUE);
-            // Some C runtimes re-encode text-mode console output from the
-            // ANSI code page; binary mode hands the console our bytes as
-            // they are, and the console itself moves to a new line on \n.
-            _setmode(_fileno(stdout), _O_BINARY);
-        }
-    }
-    ~Utf8Console() { restore_code_page(0); }
-    Utf8Console(const Utf8Console&) = delete;
-    Utf8Console& operator=(const Utf8Console&) = delete;
-    Utf8Console(Utf8Console&&) = delete;
-    Utf8Console& operator=(Utf8Console&&) = delete;
-};
-const Utf8Console utf8_console;
-} // namespace
-#endif

@@ -1,9 +1,12 @@
 #include "Racionalis.h"
+#include "utf8_console.h"
 
 #include <iostream>
 
 int main()
 {
+    // On a Windows console, shows the one accented letter as written.
+    [[maybe_unused]] const Utf8Console console;
     // Unsynchronised streams read and write in blocks instead of one libc
     // call per character; cin stays tied to cout, so every prompt is
     // flushed before a read waits for input.
@@ -30,10 +33,14 @@ int main()
         c = osszead(a, b);
         std::cout << "A ket szam osszege: " << std::endl;
         c.Kiir();
-    } catch (Racionalis::Kivetel e) {
+    } catch (Racionalis::Kivetel) {
         std::cout << " Nevezonek 0-t adott meg!";
     }
     // Results lost to an unwritable stdout (a full disk, a closed descriptor)
-    // must not be reported as success.
-    return std::cout.flush() ? 0 : 1;
+    // must not pass for success; say so, as command-line tools do.
+    if (!std::cout.flush()) {
+        std::cerr << "racionalis: irasi hiba, a kimenet nem irhato\n";
+        return 1;
+    }
+    return 0;
 }

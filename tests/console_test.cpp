@@ -54,6 +54,9 @@ BOOL WINAPI survive(DWORD /*event*/) { return TRUE; }
 int host(const std::string& input, bool interrupt)
 {
     SetConsoleOutputCP(kUserCodePage);
+    // CI agents start jobs ignoring Ctrl-C, and children inherit that: give
+    // the program the handling a user's console has.
+    SetConsoleCtrlHandler(nullptr, FALSE);
     SetConsoleCtrlHandler(survive, TRUE);
     SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
     HANDLE console =
@@ -108,6 +111,8 @@ struct Seen {
 
 Seen run_in_console(const std::string& input, bool interrupt)
 {
+    // A report left by an earlier run must not pass for this one's.
+    DeleteFileA("console_report.txt");
     std::array<char, MAX_PATH> self{};
     GetModuleFileNameA(nullptr, self.data(), static_cast<DWORD>(self.size()));
     std::string command =
@@ -121,7 +126,10 @@ Seen run_in_console(const std::string& input, bool interrupt)
         ADD_FAILURE() << "cannot start the console host";
         return {};
     }
-    WaitForSingleObject(copy.hProcess, kWait);
+    EXPECT_EQ(WaitForSingleObject(copy.hProcess, kWait), WAIT_OBJECT_0) << "the host hangs";
+    DWORD host_status = 1;
+    GetExitCodeProcess(copy.hProcess, &host_status);
+    EXPECT_EQ(host_status, 0U) << "the host could not run the program";
     CloseHandle(copy.hProcess);
     CloseHandle(copy.hThread);
     Seen seen;
@@ -162,11 +170,13 @@ TEST(WindowsConsole, ShowsTheAccentAndGivesTheCodePageBack)
 
 int main(int argc, char** argv)
 {
-    if (argc >= 2 && std::string(argv[1]) == "--host") {
-        const bool interrupt = argc >= 3 && std::string(argv[2]) == "interrupt";
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): main's own arguments
+    const std::vector<std::string> args(argv, argv + argc);
+    if (args.size() >= 2 && args[1] == "--host") {
+        const bool interrupt = args.size() >= 3 && args[2] == "interrupt";
         std::string input;
-        for (int i = interrupt ? 3 : 2; i < argc; ++i) {
-            input += std::string(argv[i]) + ' ';
+        for (std::size_t i = interrupt ? 3 : 2; i < args.size(); ++i) {
+            input += args[i] + ' ';
         }
         return host(input, interrupt);
     }

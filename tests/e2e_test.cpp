@@ -21,7 +21,8 @@ namespace
 {
 struct Result {
     std::string output;
-    int status; // exit status, or -1 when ended by a signal
+    std::string errors; // what it wrote to stderr
+    int status;         // exit status, or -1 when ended by a signal
 };
 
 // The bytes the program writes for a text: line ends follow the platform's
@@ -42,8 +43,8 @@ std::string as_written(const std::string& text)
 enum class Stdout { File, DevFull, Closed };
 
 // Runs the program through the shell (sh, or cmd on Windows) with `input` on
-// its stdin. The files lie beside the program, named after the running test,
-// so that no path needs quoting for either shell.
+// its stdin and its stderr in a file. The files lie beside the program, named after the running
+// test, so that no path needs quoting for either shell.
 Result run(const std::string& input, Stdout to = Stdout::File)
 {
     const std::filesystem::path program(RACIONALIS_PATH);
@@ -52,6 +53,7 @@ Result run(const std::string& input, Stdout to = Stdout::File)
         std::string("e2e_") + testing::UnitTest::GetInstance()->current_test_info()->name();
     std::ofstream(name + ".in", std::ios::binary) << input;
     std::filesystem::remove(name + ".out");
+    std::filesystem::remove(name + ".err");
 #ifdef _WIN32
     const std::string command = program.filename().string();
 #else
@@ -60,15 +62,19 @@ Result run(const std::string& input, Stdout to = Stdout::File)
     const std::string redirection = to == Stdout::DevFull  ? ">/dev/full"
                                     : to == Stdout::Closed ? ">&-"
                                                            : ">" + name + ".out";
+    const std::string line = command + " <" + name + ".in " + redirection + " 2>" + name + ".err";
     // NOLINTNEXTLINE(cert-env33-c): the shell's redirection is the portable way here
-    const int status = std::system((command + " <" + name + ".in " + redirection).c_str());
+    const int status = std::system(line.c_str());
     std::ifstream out(name + ".out", std::ios::binary);
+    std::ifstream err(name + ".err", std::ios::binary);
+    Result result{{std::istreambuf_iterator<char>(out), {}},
+                  {std::istreambuf_iterator<char>(err), {}},
 #ifdef _WIN32
-    return {{std::istreambuf_iterator<char>(out), {}}, status};
+                  status};
 #else
-    return {{std::istreambuf_iterator<char>(out), {}},
-            WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+                  WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 #endif
+    return result;
 }
 
 TEST(Program, WritesTheExactDialogue)
@@ -103,19 +109,30 @@ TEST(Program, WritesTheExactDialogue)
         SCOPED_TRACE('"' + c.input + '"');
         const Result r = run(c.input);
         EXPECT_EQ(r.output, as_written(c.output));
+        EXPECT_EQ(r.errors, "");
         EXPECT_EQ(r.status, 0);
     }
 }
 
-TEST(Program, FailsWhenStdoutCannotBeWritten)
+TEST(Program, SaysSoAndFailsWhenStdoutCannotBeWritten)
 {
 #ifdef _WIN32
     GTEST_SKIP() << "cmd has neither a full device nor a way to close a standard handle";
 #else
+    std::vector<Stdout> unwritable{Stdout::Closed};
+    // macOS has no /dev/full: a redirection there would fail in the shell,
+    // before the program ever ran.
+    if (std::filesystem::exists("/dev/full")) {
+        unwritable.push_back(Stdout::DevFull);
+    }
     for (const std::string input : {"1 2 3 4", "1 0", ""}) {
-        SCOPED_TRACE('"' + input + '"');
-        EXPECT_EQ(run(input, Stdout::DevFull).status, 1);
-        EXPECT_EQ(run(input, Stdout::Closed).status, 1);
+        for (const Stdout to : unwritable) {
+            SCOPED_TRACE('"' + input +
+                         (to == Stdout::Closed ? "\" to a closed stdout" : "\" to /dev/full"));
+            const Result r = run(input, to);
+            EXPECT_EQ(r.errors, "racionalis: irasi hiba, a kimenet nem irhato\n");
+            EXPECT_EQ(r.status, 1);
+        }
     }
 #endif
 }

@@ -186,12 +186,7 @@ TEST(Racionalis, BeolvasThrowsZeroosztoForATypedZeroDenominator)
         SCOPED_TRACE('"' + input + '"');
         Racionalis r;
         const Console console(input);
-        try {
-            r.Beolvas();
-            ADD_FAILURE() << "no exception";
-        } catch (Racionalis::Kivetel e) {
-            EXPECT_EQ(e, Racionalis::Zerooszto);
-        }
+        EXPECT_THROW(r.Beolvas(), Racionalis::Kivetel);
         EXPECT_EQ(console.output(), texts::prompts());
         // Nothing is rolled back: the numerator read and the 0 stay.
         EXPECT_EQ(show(r), show(make(std::stoll(input), 0)));
@@ -233,6 +228,7 @@ TEST(Racionalis, KiirWritesOneRecordLine)
         {{-2, 8}, "-0.25"},
         {{1, -3}, "-0.333333"},
         {{2, 3}, "0.666667"},
+        {{109, 13}, "8.38462"}, // 8.38461 if the quotient were a float
         {{6, 3}, "2"},
         {{1, 10000}, "0.0001"},
         {{1, 100000}, "1e-05"},

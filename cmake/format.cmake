@@ -1,0 +1,24 @@
+# Checks every C and C++ source against .clang-format, without configuring:
+#   cmake -P cmake/format.cmake
+# and with -DFIX=ON rewrites the sources that differ, in place:
+#   cmake -DFIX=ON -P cmake/format.cmake
+cmake_minimum_required(VERSION 3.25)
+cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH root)
+# Other versions of clang-format break some lines differently.
+find_program(CLANG_FORMAT NAMES clang-format-14 clang-format REQUIRED)
+file(GLOB sources ${root}/*.h ${root}/*.cpp ${root}/tests/*.h ${root}/tests/*.cpp ${root}/bench/*.c)
+list(SORT sources)
+if(FIX)
+    set(mode -i)
+    set(done formatted)
+else()
+    set(mode --dry-run --Werror)
+    set(done checked)
+endif()
+execute_process(COMMAND ${CLANG_FORMAT} ${mode} ${sources} RESULT_VARIABLE failed)
+list(LENGTH sources count)
+if(failed)
+    message(FATAL_ERROR "clang-format: sources differ from .clang-format; "
+                        "cmake -DFIX=ON -P cmake/format.cmake rewrites them")
+endif()
+message(STATUS "clang-format: ${count} sources ${done}")

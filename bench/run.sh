@@ -5,11 +5,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-11}
+program=build/app/racionalis # as the app preset builds it: static
+shared_program=build/shared/racionalis # the same on the shared C++ runtime
 
 command -v /usr/bin/time >/dev/null || { echo "needs /usr/bin/time (Debian package: time)" >&2; exit 1; }
 command -v cc >/dev/null || { echo "needs a C compiler as cc" >&2; exit 1; }
 
 cmake --workflow --preset app >/dev/null
+cmake --workflow --preset shared >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cc -O2 -Wall -Wextra -Werror -o "$work/scanf_dialogue" bench/scanf_dialogue.c
@@ -19,23 +22,25 @@ printf '1 2 3 4\n' >"$work/typical"
 
 # Start-up first, before the large files below crowd the page cache.
 startup_runs=$((runs * 100))
-read -r ours c floor < <("$work/startup" "$startup_runs" "$work/typical" \
-    build/app/racionalis "$work/scanf_dialogue" "$work/nothing" | awk '{ printf "%s ", $2 } END { print "" }')
+read -r ours_ms shared_ms c_ms floor_ms < <("$work/startup" "$startup_runs" "$work/typical" \
+    "$program" "$shared_program" "$work/scanf_dialogue" "$work/nothing" |
+    awk '{ printf "%s ", $2 } END { print "" }')
 echo "start-up: the typical dialogue, median of $startup_runs runs each, in alternating blocks of 10"
-awk -v ours="$ours" -v c="$c" -v floor="$floor" 'BEGIN {
-    printf "%-50s %7s %6s\n", "program", "ms/run", "× C"
-    printf "%-50s %7.3f %6.2f\n", "racionalis, as the app preset builds it", ours, ours / c
-    printf "%-50s %7.3f %6.2f\n", "the same dialogue in C stdio, dynamically linked", c, 1
-    printf "%-50s %7.3f %6.2f\n", "a static C program that does nothing (the floor)", floor, floor / c }'
+awk -v ours="$ours_ms" -v shared="$shared_ms" -v c="$c_ms" -v floor="$floor_ms" 'BEGIN {
+    printf "%-53s %7s %6s\n", "program", "ms/run", "× C"
+    printf "%-53s %7.3f %6.2f\n", "racionalis, as the app preset builds it (static)", ours, ours / c
+    printf "%-53s %7.3f %6.2f\n", "racionalis on the shared C++ runtime (shared preset)", shared, shared / c
+    printf "%-53s %7.3f %6.2f\n", "the same dialogue in C stdio, dynamically linked", c, 1
+    printf "%-53s %7.3f %6.2f\n", "a static C program that does nothing (the floor)", floor, floor / c }'
 echo
 
 # Two sizes of each large input show how the time grows with the input.
 inputs=(typical)
-for mib in 64 256; do
-    { head -c "${mib}M" /dev/zero | tr '\0' ' '; printf '1 2 3 4\n'; } >"$work/blanks$mib"
+for size_mib in 64 256; do
+    { head -c "${size_mib}M" /dev/zero | tr '\0' ' '; printf '1 2 3 4\n'; } >"$work/blanks$size_mib"
     # One number too long for any integer: its read fails after consuming it whole.
-    { head -c "${mib}M" /dev/zero | tr '\0' '7'; printf ' 2 3 4\n'; } >"$work/digits$mib"
-    inputs+=("blanks$mib" "digits$mib")
+    { head -c "${size_mib}M" /dev/zero | tr '\0' '7'; printf ' 2 3 4\n'; } >"$work/digits$size_mib"
+    inputs+=("blanks$size_mib" "digits$size_mib")
 done
 
 sync # let the generated files settle before timing anything
@@ -58,25 +63,28 @@ summarise() {
 printf '%-9s %7s | %9s %8s %8s | %9s %8s %8s | %6s %6s | %s\n' \
     input MiB "racio s" "MB/s" "RSS KiB" "scanf s" "MB/s" "RSS KiB" speed× mem× "same output"
 for input in "${inputs[@]}"; do
-    in="$work/$input"
-    bytes=$(stat -c %s "$in")
+    input_file="$work/$input"
+    bytes=$(stat -c %s "$input_file")
     # One warm-up each, then alternate the two programs so that noise from the
     # machine falls on both alike.
-    once build/app/racionalis "$in" /dev/null >/dev/null
-    once "$work/scanf_dialogue" "$in" /dev/null >/dev/null
-    : >"$work/r.txt"
+    once "$program" "$input_file" /dev/null >/dev/null
+    once "$work/scanf_dialogue" "$input_file" /dev/null >/dev/null
+    : >"$work/ours.txt"
     : >"$work/c.txt"
-    for ((i = 0; i < runs; i++)); do
-        once build/app/racionalis "$in" "$work/out.r" >>"$work/r.txt"
-        once "$work/scanf_dialogue" "$in" "$work/out.c" >>"$work/c.txt"
+    for ((run = 0; run < runs; run++)); do
+        once "$program" "$input_file" "$work/out.ours" >>"$work/ours.txt"
+        once "$work/scanf_dialogue" "$input_file" "$work/out.c" >>"$work/c.txt"
     done
-    read -r rt rm < <(summarise <"$work/r.txt")
-    read -r ct cm < <(summarise <"$work/c.txt")
-    same=$(cmp -s "$work/out.r" "$work/out.c" && echo yes || echo no)
-    awk -v n="$input" -v b="$bytes" -v rt="$rt" -v rm="$rm" -v ct="$ct" -v cm="$cm" -v same="$same" 'BEGIN {
-        mb = b / 1e6
+    read -r ours_seconds ours_rss < <(summarise <"$work/ours.txt")
+    read -r c_seconds c_rss < <(summarise <"$work/c.txt")
+    same=$(cmp -s "$work/out.ours" "$work/out.c" && echo yes || echo no)
+    awk -v input="$input" -v bytes="$bytes" -v same="$same" \
+        -v ours_seconds="$ours_seconds" -v ours_rss="$ours_rss" \
+        -v c_seconds="$c_seconds" -v c_rss="$c_rss" 'BEGIN {
+        mb = bytes / 1e6
         printf "%-9s %7.1f | %9.4f %8.1f %8d | %9.4f %8.1f %8d | %6.2f %6.1f | %s\n",
-            n, b / 1048576, rt, mb / rt, rm, ct, mb / ct, cm, ct / rt, cm / rm, same }'
+            input, bytes / 1048576, ours_seconds, mb / ours_seconds, ours_rss,
+            c_seconds, mb / c_seconds, c_rss, c_seconds / ours_seconds, c_rss / ours_rss, same }'
 done
 echo "median wall time of $runs runs; RSS is the peak over them; speed× and mem× are scanf / racionalis."
 echo "scanf's %d does not fail on an out-of-range number, so on 'digits' its output differs by design."

@@ -43,8 +43,8 @@ std::string as_written(const std::string& text)
 enum class Stdout { File, DevFull, Closed };
 
 // Runs the program through the shell (sh, or cmd on Windows) with `input` on
-// its stdin and its stderr in a file. The files lie beside the program, named after the running
-// test, so that no path needs quoting for either shell.
+// its stdin and its stderr in a file. The files lie beside the program, named
+// after the running test, so that no path needs quoting for either shell.
 Result run(const std::string& input, Stdout to = Stdout::File)
 {
     const std::filesystem::path program(RACIONALIS_PATH);
@@ -67,14 +67,14 @@ Result run(const std::string& input, Stdout to = Stdout::File)
     const int status = std::system(line.c_str());
     std::ifstream out(name + ".out", std::ios::binary);
     std::ifstream err(name + ".err", std::ios::binary);
-    Result result{{std::istreambuf_iterator<char>(out), {}},
-                  {std::istreambuf_iterator<char>(err), {}},
 #ifdef _WIN32
-                  status};
+    const int exit_status = status;
 #else
-                  WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    const int exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 #endif
-    return result;
+    return {{std::istreambuf_iterator<char>(out), {}},
+            {std::istreambuf_iterator<char>(err), {}},
+            exit_status};
 }
 
 TEST(Program, WritesTheExactDialogue)

@@ -130,7 +130,7 @@ TEST(Program, SaysSoAndFailsWhenStdoutCannotBeWritten)
             SCOPED_TRACE('"' + input +
                          (to == Stdout::Closed ? "\" to a closed stdout" : "\" to /dev/full"));
             const Result r = run(input, to);
-            EXPECT_EQ(r.errors, "racionalis: irasi hiba, a kimenet nem irhato\n");
+            EXPECT_EQ(r.errors, texts::write_error());
             EXPECT_EQ(r.status, 1);
         }
     }

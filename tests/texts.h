@@ -18,6 +18,9 @@ inline std::string prompts() { return numerator_prompt() + denominator_prompt();
 
 inline std::string zero_message() { return " Nevezonek 0-t adott meg!"; }
 
+// The one line on stderr when stdout cannot be written.
+inline std::string write_error() { return "racionalis: irasi hiba, a kimenet nem irhato\n"; }
+
 // One line as Kiir writes it; \xC3\xA1 is the UTF-8 a-acute.
 inline std::string record(std::int64_t x1, std::int64_t x2, const std::string& value)
 {

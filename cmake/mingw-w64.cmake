@@ -16,9 +16,26 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # program, the tests too, carries its C++ runtime inside.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
+# Wine runs in a prefix of the build's own, not in ~/.wine: a user's Wine
+# settings cannot change a result, and a HOME owned by someone else (as on
+# hosted container jobs), where Wine refuses to make a prefix, does not matter.
+# The menu builder stays off, as it would write desktop entries into HOME.
 # WINEDEBUG=-all keeps Wine's own diagnostics out of the tests' output.
 find_program(WINE NAMES wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/env WINEDEBUG=-all ${WINE})
-# List the tests when CTest runs, one Wine at a time, not in parallel build
-# steps that could race to create the Wine prefix.
+set(wine_prefix ${CMAKE_BINARY_DIR}/wine)
+set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/env WINEPREFIX=${wine_prefix} WINEDEBUG=-all
+    WINEDLLOVERRIDES=winemenubuilder.exe=d ${WINE})
+# Making the prefix prints a few lines on Wine's first start; make it here,
+# once, so that those lines stay out of the tests' output. Not for the
+# try-compile projects, whose binary folders are scratch.
+get_property(in_try_compile GLOBAL PROPERTY IN_TRY_COMPILE)
+if(NOT in_try_compile AND NOT EXISTS ${wine_prefix})
+    message(STATUS "Setting up the Wine prefix ${wine_prefix}")
+    execute_process(COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot --init
+        RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(failed)
+        message(FATAL_ERROR "Wine could not set up ${wine_prefix}:\n${out}")
+    endif()
+endif()
+# List the tests when CTest runs, not as build steps: building runs no Wine.
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)

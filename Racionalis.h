@@ -12,6 +12,8 @@ public:
     Racionalis() = default;
 
     // Cross-multiplication in 32 bits, wrapping modulo 2^32 on overflow.
+    // *this is the left operand and a the right one: in main's a / b, the
+    // body's x1 is main's a.x1 and its a.x1 is main's b.x1.
     Racionalis operator+(Racionalis a) const;
     Racionalis operator-(Racionalis a) const;
     Racionalis operator*(Racionalis a) const;
@@ -25,8 +27,8 @@ public:
     void Kiir() const;
 
 private:
-    std::int32_t x1 = 0;
-    std::int32_t x2 = 1;
+    std::int32_t x1 = 0; // numerator (szamlalo)
+    std::int32_t x2 = 1; // denominator (nevezo); may be negative, or 0 after a division
 };
 
 Racionalis osszead(Racionalis a, Racionalis b);

@@ -1,15 +1,20 @@
+#include "same_text.h"
 #include "texts.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
+#include <system_error>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,7 +27,7 @@ namespace
 struct Result {
     std::string output;
     std::string errors; // what it wrote to stderr
-    int status;         // exit status, or -1 when ended by a signal
+    int status;         // exit status, or -1 when it could not run or was ended by a signal
 };
 
 // The bytes the program writes for a text: line ends follow the platform's
@@ -40,41 +45,132 @@ std::string as_written(const std::string& text)
 #endif
 }
 
+// A new folder in the system's temporary folder, removed with what is in it
+// when the run ends, whether its test passes or fails.
+class Scratch
+{
+public:
+    Scratch()
+    {
+        std::random_device random;
+        do {
+            path_ = std::filesystem::temp_directory_path() /
+                    ("racionalis-e2e-" + std::to_string(random()));
+        } while (!std::filesystem::create_directory(path_));
+    }
+    ~Scratch()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    Scratch(Scratch&&) = delete;
+    Scratch& operator=(Scratch&&) = delete;
+
+    [[nodiscard]] std::filesystem::path operator/(const char* name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string contents(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 enum class Stdout { File, DevFull, Closed };
 
-// Runs the program through the shell (sh, or cmd on Windows) with `input` on
-// its stdin and its stderr in a file. The files lie beside the program, named
-// after the running test, so that no path needs quoting for either shell.
-Result run(const std::string& input, Stdout to = Stdout::File)
+#ifndef _WIN32
+// In a forked child: becomes the program, or exits 127.
+[[noreturn]] void exec_program()
 {
-    const std::filesystem::path program(RACIONALIS_PATH);
-    std::filesystem::current_path(program.parent_path());
-    const std::string name =
-        std::string("e2e_") + testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::ofstream(name + ".in", std::ios::binary) << input;
-    std::filesystem::remove(name + ".out");
-    std::filesystem::remove(name + ".err");
-#ifdef _WIN32
-    const std::string command = program.filename().string();
-#else
-    const std::string command = "./" + program.filename().string();
+    std::array<char, sizeof "racionalis"> name{"racionalis"};
+    const std::array<char*, 2> argv{name.data(), nullptr};
+    ::execv(RACIONALIS_PATH, argv.data());
+    ::_exit(127);
+}
+
+// In a forked child: opens a file as one of the standard descriptors, or exits 126.
+void open_as(int target, const char* file, int flags)
+{
+    const int fd = ::open(file, flags, 0600); // NOLINT(cppcoreguidelines-pro-type-vararg)
+    if (fd < 0 || (fd != target && ::dup2(fd, target) < 0)) {
+        ::_exit(126);
+    }
+    if (fd != target) {
+        ::close(fd);
+    }
+}
 #endif
-    const std::string redirection = to == Stdout::DevFull  ? ">/dev/full"
-                                    : to == Stdout::Closed ? ">&-"
-                                                           : ">" + name + ".out";
-    const std::string line = command + " <" + name + ".in " + redirection + " 2>" + name + ".err";
-    // NOLINTNEXTLINE(cert-env33-c): the shell's redirection is the portable way here
-    const int status = std::system(line.c_str());
-    std::ifstream out(name + ".out", std::ios::binary);
-    std::ifstream err(name + ".err", std::ios::binary);
+
+// Runs the program with `input` on its stdin, and its stdout and stderr in
+// files. It is started directly, not through a shell, so no path needs
+// quoting and the test process's working directory is left alone.
+Result run(const std::string& input, [[maybe_unused]] Stdout to = Stdout::File)
+{
+    const Scratch scratch;
+    const std::filesystem::path in = scratch / "in";
+    const std::filesystem::path out = scratch / "out";
+    const std::filesystem::path err = scratch / "err";
+    std::ofstream(in, std::ios::binary) << input;
+    Result result{"", "", -1};
 #ifdef _WIN32
-    const int exit_status = status;
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    const auto open_file = [&](const std::filesystem::path& file, DWORD access, DWORD creation) {
+        return CreateFileW(file.c_str(), access, FILE_SHARE_READ, &inherited, creation,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    STARTUPINFOW start{};
+    start.cb = sizeof start;
+    start.dwFlags = STARTF_USESTDHANDLES;
+    start.hStdInput = open_file(in, GENERIC_READ, OPEN_EXISTING);
+    start.hStdOutput = open_file(out, GENERIC_WRITE, CREATE_ALWAYS);
+    start.hStdError = open_file(err, GENERIC_WRITE, CREATE_ALWAYS);
+    PROCESS_INFORMATION program{};
+    std::wstring command = L"racionalis";
+    if (CreateProcessW(std::filesystem::path(RACIONALIS_PATH).c_str(), command.data(), nullptr,
+                       nullptr, TRUE, 0, nullptr, nullptr, &start, &program) == 0) {
+        ADD_FAILURE() << "cannot start " << RACIONALIS_PATH;
+    } else {
+        WaitForSingleObject(program.hProcess, INFINITE);
+        DWORD status = 0;
+        GetExitCodeProcess(program.hProcess, &status);
+        result.status = static_cast<int>(status);
+        CloseHandle(program.hProcess);
+        CloseHandle(program.hThread);
+    }
+    // Closed before the scratch folder goes: Windows keeps open files.
+    for (HANDLE h : {start.hStdInput, start.hStdOutput, start.hStdError}) {
+        CloseHandle(h);
+    }
 #else
-    const int exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    // Worked out before the fork: the child makes no allocation before exec.
+    const std::string in_name = in.string();
+    const std::string out_name = to == Stdout::DevFull ? "/dev/full" : out.string();
+    const std::string err_name = err.string();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        open_as(STDIN_FILENO, in_name.c_str(), O_RDONLY);
+        if (to == Stdout::Closed) {
+            ::close(STDOUT_FILENO);
+        } else {
+            open_as(STDOUT_FILENO, out_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
+        }
+        open_as(STDERR_FILENO, err_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
+        exec_program();
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid) {
+        ADD_FAILURE() << "cannot run " << RACIONALIS_PATH;
+    } else if (WIFEXITED(status)) {
+        result.status = WEXITSTATUS(status);
+    }
 #endif
-    return {{std::istreambuf_iterator<char>(out), {}},
-            {std::istreambuf_iterator<char>(err), {}},
-            exit_status};
+    result.output = contents(out);
+    result.errors = contents(err);
+    return result;
 }
 
 TEST(Program, WritesTheExactDialogue)
@@ -106,10 +202,10 @@ TEST(Program, WritesTheExactDialogue)
                          record(-2147483648, 1, "-2.14748e+09"))},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE('"' + c.input + '"');
+        SCOPED_TRACE("input \"" + visible(c.input) + '"');
         const Result r = run(c.input);
-        EXPECT_EQ(r.output, as_written(c.output));
-        EXPECT_EQ(r.errors, "");
+        EXPECT_PRED_FORMAT2(same_text, as_written(c.output), r.output);
+        EXPECT_PRED_FORMAT2(same_text, "", r.errors);
         EXPECT_EQ(r.status, 0);
     }
 }
@@ -130,7 +226,7 @@ TEST(Program, SaysSoAndFailsWhenStdoutCannotBeWritten)
             SCOPED_TRACE('"' + input +
                          (to == Stdout::Closed ? "\" to a closed stdout" : "\" to /dev/full"));
             const Result r = run(input, to);
-            EXPECT_EQ(r.errors, texts::write_error());
+            EXPECT_PRED_FORMAT2(same_text, texts::write_error(), r.errors);
             EXPECT_EQ(r.status, 1);
         }
     }
@@ -138,15 +234,6 @@ TEST(Program, SaysSoAndFailsWhenStdoutCannotBeWritten)
 }
 
 #ifndef _WIN32
-// In a forked child: becomes the program, or exits 127.
-[[noreturn]] void exec_program()
-{
-    std::array<char, sizeof "racionalis"> name{"racionalis"};
-    const std::array<char*, 2> argv{name.data(), nullptr};
-    ::execv(RACIONALIS_PATH, argv.data());
-    ::_exit(127);
-}
-
 // Reads from fd until the bytes read so far end with `expected`, or gives up
 // after a few seconds without progress (the program is waiting on us).
 std::string read_until(int fd, const std::string& expected)

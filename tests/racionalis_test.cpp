@@ -1,8 +1,10 @@
 #include "Racionalis.h"
+#include "same_text.h"
 #include "texts.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <iostream>
 #include <sstream>
@@ -39,8 +41,10 @@ private:
     std::streambuf* old_out_;
 };
 
-// Reads p/q the way the program does; a 0 denominator is kept as read, which
-// is how a value with x2 == 0 is made from outside.
+// Reading is the only way to set a value from outside, so operands are made
+// through Beolvas; a 0 denominator is kept as read. What a test expects is
+// never made this way: it is spelled out, so that a misread cannot agree
+// with itself.
 Racionalis make(std::int64_t p, std::int64_t q)
 {
     const Console console(std::to_string(p) + ' ' + std::to_string(q));
@@ -59,6 +63,13 @@ std::string show(const Racionalis& r)
     return console.output();
 }
 
+// The value's two fields as Kiir writes them, to compare with texts::fields.
+std::string fields_of(const Racionalis& r)
+{
+    const std::string line = show(r);
+    return line.substr(0, line.find(texts::value_label()));
+}
+
 struct Fraction {
     std::int64_t x1;
     std::int64_t x2;
@@ -67,7 +78,10 @@ struct Fraction {
 constexpr std::int64_t kMin = -2147483648LL;
 constexpr std::int64_t kMax = 2147483647LL;
 
-TEST(Racionalis, DefaultIsZeroOverOne) { EXPECT_EQ(show(Racionalis{}), texts::record(0, 1, "0")); }
+TEST(Racionalis, DefaultIsZeroOverOne)
+{
+    EXPECT_PRED_FORMAT2(same_text, texts::record(0, 1, "0"), show(Racionalis{}));
+}
 
 TEST(Racionalis, ArithmeticKeepsFieldsAsComputedAndWraps)
 {
@@ -106,37 +120,52 @@ TEST(Racionalis, ArithmeticKeepsFieldsAsComputedAndWraps)
                      ' ' + std::to_string(c.right.x1) + '/' + std::to_string(c.right.x2));
         const Racionalis a = make(c.left.x1, c.left.x2);
         const Racionalis b = make(c.right.x1, c.right.x2);
-        Racionalis got;
+        const std::string expected = texts::fields(c.result.x1, c.result.x2);
         switch (c.op) {
         case '+':
-            got = a + b;
+            EXPECT_PRED_FORMAT2(same_text, expected, fields_of(a + b));
+            EXPECT_PRED_FORMAT2(same_text, expected, fields_of(osszead(a, b)));
             break;
         case '-':
-            got = a - b;
+            EXPECT_PRED_FORMAT2(same_text, expected, fields_of(a - b));
             break;
         case '*':
-            got = a * b;
+            EXPECT_PRED_FORMAT2(same_text, expected, fields_of(a * b));
+            break;
+        case '/':
+            EXPECT_PRED_FORMAT2(same_text, expected, fields_of(a / b));
             break;
         default:
-            got = a / b;
-            break;
+            ADD_FAILURE() << "the table has no operator '" << c.op << "'";
         }
-        EXPECT_EQ(show(got), show(make(c.result.x1, c.result.x2)));
     }
 }
 
-TEST(Racionalis, OsszeadAgreesWithPlus)
+// The low 32 bits of an exact result, read as signed: the wrap-around worked
+// out in 64 bits, by another route than the type's own 32-bit arithmetic.
+std::int64_t low32(std::uint64_t exact)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(exact));
+}
+
+TEST(Racionalis, PlusAndOsszeadGiveTheWrappedSumOfEveryPair)
 {
     const std::vector<Fraction> values = {{1, 2},     {3, 4},     {1, -2},     {0, 1},
                                           {5, 0},     {kMax, 1},  {kMin, 1},   {65536, 3},
                                           {1, 65536}, {-7, kMax}, {kMin, kMin}};
-    for (const Fraction& l : values) {
-        for (const Fraction& r : values) {
-            SCOPED_TRACE(std::to_string(l.x1) + '/' + std::to_string(l.x2) + " and " +
-                         std::to_string(r.x1) + '/' + std::to_string(r.x2));
-            const Racionalis a = make(l.x1, l.x2);
-            const Racionalis b = make(r.x1, r.x2);
-            EXPECT_EQ(show(osszead(a, b)), show(a + b));
+    for (const Fraction& left : values) {
+        for (const Fraction& right : values) {
+            SCOPED_TRACE(std::to_string(left.x1) + '/' + std::to_string(left.x2) + " and " +
+                         std::to_string(right.x1) + '/' + std::to_string(right.x2));
+            // p/q + r/s, unsigned so that p*s + q*r is exact modulo 2^64 and so modulo 2^32.
+            const auto [p, q, r, s] = std::array<std::uint64_t, 4>{
+                static_cast<std::uint64_t>(left.x1), static_cast<std::uint64_t>(left.x2),
+                static_cast<std::uint64_t>(right.x1), static_cast<std::uint64_t>(right.x2)};
+            const std::string expected = texts::fields(low32(p * s + q * r), low32(q * s));
+            const Racionalis a = make(left.x1, left.x2);
+            const Racionalis b = make(right.x1, right.x2);
+            EXPECT_PRED_FORMAT2(same_text, expected, fields_of(a + b));
+            EXPECT_PRED_FORMAT2(same_text, expected, fields_of(osszead(a, b)));
         }
     }
 }
@@ -171,25 +200,30 @@ TEST(Racionalis, BeolvasReadsIntegersAndKeepsFieldsOnFailedReads)
         {"0x10 2", {0, 3}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE('"' + c.input + '"');
+        SCOPED_TRACE("input \"" + visible(c.input) + '"');
         Racionalis r = make(7, 3);
         const Console console(c.input);
         EXPECT_NO_THROW(r.Beolvas());
-        EXPECT_EQ(console.output(), texts::prompts());
-        EXPECT_EQ(show(r), show(make(c.result.x1, c.result.x2)));
+        EXPECT_PRED_FORMAT2(same_text, texts::prompts(), console.output());
+        EXPECT_PRED_FORMAT2(same_text, texts::fields(c.result.x1, c.result.x2), fields_of(r));
     }
 }
 
 TEST(Racionalis, BeolvasThrowsZeroosztoForATypedZeroDenominator)
 {
-    for (const std::string input : {"1 0", "-4 -0", "0 000"}) {
-        SCOPED_TRACE('"' + input + '"');
+    struct Case {
+        std::string input;
+        std::int64_t numerator;
+    };
+    const std::vector<Case> cases = {{"1 0", 1}, {"-4 -0", -4}, {"0 000", 0}, {"+9 +0 5", 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("input \"" + visible(c.input) + '"');
         Racionalis r;
-        const Console console(input);
+        const Console console(c.input);
         EXPECT_THROW(r.Beolvas(), Racionalis::Kivetel);
-        EXPECT_EQ(console.output(), texts::prompts());
+        EXPECT_PRED_FORMAT2(same_text, texts::prompts(), console.output());
         // Nothing is rolled back: the numerator read and the 0 stay.
-        EXPECT_EQ(show(r), show(make(std::stoll(input), 0)));
+        EXPECT_PRED_FORMAT2(same_text, texts::fields(c.numerator, 0), fields_of(r));
     }
 }
 
@@ -200,9 +234,9 @@ TEST(Racionalis, AfterAFailedReadEveryLaterReadFails)
     Racionalis b;
     a.Beolvas();
     b.Beolvas();
-    EXPECT_EQ(console.output(), texts::prompts() + texts::prompts());
-    EXPECT_EQ(show(a), show(make(3, 1)));
-    EXPECT_EQ(show(b), show(Racionalis{}));
+    EXPECT_PRED_FORMAT2(same_text, texts::prompts() + texts::prompts(), console.output());
+    EXPECT_PRED_FORMAT2(same_text, texts::fields(3, 1), fields_of(a));
+    EXPECT_PRED_FORMAT2(same_text, texts::fields(0, 1), fields_of(b));
 }
 
 TEST(RacionalisDeathTest, BeolvasEndsTheProgramOnAnyOtherException)
@@ -250,8 +284,8 @@ TEST(Racionalis, KiirWritesOneRecordLine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.value.x1) + '/' + std::to_string(c.value.x2));
-        EXPECT_EQ(show(make(c.value.x1, c.value.x2)),
-                  texts::record(c.value.x1, c.value.x2, c.decimal));
+        EXPECT_PRED_FORMAT2(same_text, texts::record(c.value.x1, c.value.x2, c.decimal),
+                            show(make(c.value.x1, c.value.x2)));
     }
 }
 } // namespace

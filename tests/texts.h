@@ -21,12 +21,21 @@ inline std::string zero_message() { return " Nevezonek 0-t adott meg!"; }
 // The one line on stderr when stdout cannot be written.
 inline std::string write_error() { return "racionalis: irasi hiba, a kimenet nem irhato\n"; }
 
-// One line as Kiir writes it; \xC3\xA1 is the UTF-8 a-acute.
-inline std::string record(std::int64_t x1, std::int64_t x2, const std::string& value)
+// The start of a line as Kiir writes it, up to the decimal value: the two
+// fields. \xC3\xA1 is the UTF-8 a-acute.
+inline std::string fields(std::int64_t x1, std::int64_t x2)
 {
     return "A Racionalis sz\xC3\xA1m szamlalaja: " + std::to_string(x1) +
-           "A Racionalis szam nevezoje: " + std::to_string(x2) + "A Racionalis szam: " + value +
-           "\n";
+           "A Racionalis szam nevezoje: " + std::to_string(x2);
+}
+
+// The label before the decimal value.
+inline std::string value_label() { return "A Racionalis szam: "; }
+
+// One whole line as Kiir writes it.
+inline std::string record(std::int64_t x1, std::int64_t x2, const std::string& value)
+{
+    return fields(x1, x2) + value_label() + value + "\n";
 }
 
 // A whole run that got past both reads, given the five records in order.

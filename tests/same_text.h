@@ -1,0 +1,88 @@
+#ifndef RACIONALIS_TESTS_SAME_TEXT_H
+#define RACIONALIS_TESTS_SAME_TEXT_H
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+// The text with one glyph for each byte that a terminal shows as nothing, so
+// that a caret under it stays in its column. The glyphs are spelled as UTF-8
+// bytes so that no compiler has to guess the source's encoding.
+inline std::string visible(const std::string& text)
+{
+    std::string shown;
+    for (const char c : text) {
+        if (c == ' ') {
+            shown += "\xC2\xB7"; // middle dot
+        } else if (c == '\t') {
+            shown += "\xE2\x86\x92"; // rightwards arrow
+        } else if (c == '\r') {
+            shown += "\xE2\x90\x8D"; // symbol for carriage return
+        } else if (c == '\n') {
+            shown += "\xE2\x8F\x8E"; // return symbol
+        } else if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') {
+            std::array<char, 5> hex{};
+            std::snprintf(hex.data(), hex.size(), "\\x%02X", static_cast<unsigned char>(c));
+            shown += hex.data();
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+namespace same_text_detail
+{
+// The line that starts at `start`, its line end included, or a note that the
+// text has ended there.
+inline std::string line_at(const std::string& text, std::size_t start)
+{
+    if (start >= text.size()) {
+        return "(the text ends before this line)";
+    }
+    const std::size_t end = text.find('\n', start);
+    return visible(
+        text.substr(start, end == std::string::npos ? std::string::npos : end - start + 1));
+}
+
+// Characters, not bytes: a UTF-8 continuation byte adds no column.
+inline std::size_t columns(const std::string& text, std::size_t from, std::size_t to)
+{
+    return static_cast<std::size_t>(std::count_if(text.begin() + static_cast<std::ptrdiff_t>(from),
+                                                  text.begin() + static_cast<std::ptrdiff_t>(to),
+                                                  [](char c) { return (c & 0xC0) != 0x80; }));
+}
+} // namespace same_text_detail
+
+// EXPECT_PRED_FORMAT2(same_text, expected, got) compares two outputs byte for
+// byte. On a difference it shows only the first line that differs, as
+// expected and as got, made visible: a whole dialogue printed twice would
+// hide a dropped trailing blank.
+inline testing::AssertionResult same_text(const char* expected_expression,
+                                          const char* got_expression, const std::string& expected,
+                                          const std::string& got)
+{
+    using namespace same_text_detail;
+    if (expected == got) {
+        return testing::AssertionSuccess();
+    }
+    const auto at = static_cast<std::size_t>(
+        std::mismatch(expected.begin(), expected.end(), got.begin(), got.end()).first -
+        expected.begin());
+    const std::size_t start = at == 0 ? 0 : expected.rfind('\n', at - 1) + 1; // npos + 1 is 0
+    const auto line = 1 + std::count(expected.begin(),
+                                     expected.begin() + static_cast<std::ptrdiff_t>(start), '\n');
+    const std::size_t column = columns(expected, start, at) + 1;
+    return testing::AssertionFailure()
+           << got_expression << " differs from " << expected_expression << " first at line " << line
+           << ", column " << column << ":\n"
+           << "  expected: " << line_at(expected, start) << "\n"
+           << "  got:      " << line_at(got, start) << "\n"
+           << std::string(12 + column - 1, ' ') << "^";
+}
+
+#endif

@@ -11,7 +11,9 @@ public:
 
     Racionalis() = default;
 
-    // Cross-multiplication in 32 bits, wrapping modulo 2^32 on overflow.
+    // The schoolbook formulas on the two fields, in 32 bits, wrapping modulo
+    // 2^32 on overflow: p/q + r/s = (ps + qr)/qs, and - alike; p/q * r/s =
+    // pr/qs; p/q / r/s = ps/qr.
     // *this is the left operand and a the right one: in main's a / b, the
     // body's x1 is main's a.x1 and its a.x1 is main's b.x1.
     Racionalis operator+(Racionalis a) const;
@@ -28,7 +30,9 @@ public:
 
 private:
     std::int32_t x1 = 0; // numerator (szamlalo)
-    std::int32_t x2 = 1; // denominator (nevezo); may be negative, or 0 after a division
+    // Denominator (nevezo): may be negative, and 0 after a division by a zero
+    // numerator or a product that wraps (1/65536 + 1/65536 is 131072/0).
+    std::int32_t x2 = 1;
 };
 
 Racionalis osszead(Racionalis a, Racionalis b);

@@ -137,6 +137,8 @@ Seen run_in_console(const std::string& input, bool interrupt)
     report >> seen.code_page >> seen.ended >> seen.status;
     report.ignore(1);
     seen.screen.assign(std::istreambuf_iterator<char>(report), {});
+    report.close();
+    DeleteFileA("console_report.txt"); // leaves the build folder as it found it
     return seen;
 }
 

@@ -9,9 +9,10 @@
 #include <cstdio>
 #include <string>
 
-// The text with one glyph for each byte that a terminal shows as nothing, so
-// that a caret under it stays in its column. The glyphs are spelled as UTF-8
-// bytes so that no compiler has to guess the source's encoding.
+// The text with a glyph for each blank, tab, CR and line end, so that a caret
+// under it stays in its column, and \xNN for any other control byte. The
+// glyphs are spelled as UTF-8 bytes so that no compiler has to guess the
+// source's encoding.
 inline std::string visible(const std::string& text)
 {
     std::string shown;
@@ -77,12 +78,13 @@ inline testing::AssertionResult same_text(const char* expected_expression,
     const auto line = 1 + std::count(expected.begin(),
                                      expected.begin() + static_cast<std::ptrdiff_t>(start), '\n');
     const std::size_t column = columns(expected, start, at) + 1;
+    const std::string expected_label = "  expected: ";
     return testing::AssertionFailure()
            << got_expression << " differs from " << expected_expression << " first at line " << line
            << ", column " << column << ":\n"
-           << "  expected: " << line_at(expected, start) << "\n"
+           << expected_label << line_at(expected, start) << "\n"
            << "  got:      " << line_at(got, start) << "\n"
-           << std::string(12 + column - 1, ' ') << "^";
+           << std::string(expected_label.size() + column - 1, ' ') << "^";
 }
 
 #endif

@@ -5,8 +5,10 @@
 
 int main()
 {
-    // On a Windows console, shows the one accented letter as written.
-    [[maybe_unused]] const Utf8Console console;
+    // On a Windows console, shows the one accented letter as written. Only
+    // its lifetime matters; the cast tells the compiler it is not forgotten.
+    const Utf8Console console;
+    static_cast<void>(console);
     // Unsynchronised streams read and write in blocks instead of one libc
     // call per character; cin stays tied to cout, so every prompt is
     // flushed before a read waits for input.

@@ -24,7 +24,7 @@ public:
         if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) == 0) {
             return;
         }
-        found_code_page = GetConsoleOutputCP();
+        found_code_page() = GetConsoleOutputCP();
         SetConsoleOutputCP(CP_UTF8);
         SetConsoleCtrlHandler(on_console_event, TRUE);
         // Some C runtimes re-encode text-mode console output from the ANSI
@@ -42,8 +42,8 @@ private:
     // Static, because the console handler below takes no object.
     static void give_back_code_page()
     {
-        if (found_code_page != 0) {
-            SetConsoleOutputCP(found_code_page);
+        if (found_code_page() != 0) {
+            SetConsoleOutputCP(found_code_page());
         }
     }
 
@@ -54,9 +54,14 @@ private:
         return FALSE; // the program still ends as it would have
     }
 
-    // A handler takes no object, so the page to give back lives in the class.
-    // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
-    static inline UINT found_code_page = 0;
+    // A handler takes no object, so the page to give back lives in the class:
+    // in a function's static, which is one for the whole program however
+    // many files include this header.
+    static UINT& found_code_page()
+    {
+        static UINT page = 0;
+        return page;
+    }
 };
 #else
 class Utf8Console

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+// Zerooszto is the value 0 of Kivetel. No run of the program shows the value,
+// so only this line holds it there.
+static_assert(Racionalis::Zerooszto == 0, "Zerooszto is 0");
+
 namespace
 {
 // Points std::cin at the given bytes and collects std::cout, for its lifetime.

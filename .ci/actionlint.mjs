@@ -18,13 +18,15 @@ for (const file of files) {
     console.log(`${f.file}:${f.line}:${f.column}: ${f.message} [${f.kind}]`);
     findings++;
   }
+  // A local action (./path) is this repository's own code: nothing to pin.
   text.split("\n").forEach((line, index) => {
-    const uses = line.match(/^\s*(?:-\s+)?uses:\s*(\S+)(.*)$/);
-    if (uses && !uses[1].startsWith("./") && !/@[0-9a-f]{40}$/.test(uses[1])) {
-      console.log(`${file}:${index + 1}: ${uses[1]} is not pinned to a full commit [pin]`);
-      findings++;
-    } else if (uses && !/^\s+# v\S+$/.test(uses[2])) {
-      console.log(`${file}:${index + 1}: ${uses[1]} has no "# vX.Y.Z" comment after it [pin]`);
+    const [, action, rest] = line.match(/^\s*(?:-\s+)?uses:\s*(\S+)(.*)$/) ?? [];
+    if (!action || action.startsWith("./")) return;
+    let problem = null;
+    if (!/@[0-9a-f]{40}$/.test(action)) problem = "is not pinned to a full commit";
+    else if (!/^\s+# v\S+$/.test(rest)) problem = 'has no "# vX.Y.Z" comment after it';
+    if (problem) {
+      console.log(`${file}:${index + 1}: ${action} ${problem} [pin]`);
       findings++;
     }
   });

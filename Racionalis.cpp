@@ -1,6 +1,5 @@
 #include "Racionalis.h"
 
-#include <cmath>
 #include <iostream>
 
 namespace
@@ -92,17 +91,16 @@ void Racionalis::Kiir() const
     // not depend on how the source file is encoded or read.
     std::cout << "A Racionalis sz\xC3\xA1m szamlalaja: " << x1
               << "A Racionalis szam nevezoje: " << x2 << "A Racionalis szam: ";
-    // Both fields fit a double exactly and |x2| >= 1 when non-zero, so the
-    // quotient is infinite only for x2 == 0 and never underflows to 0.
-    const double v = static_cast<double>(x1) / static_cast<double>(x2);
-    if (std::isnan(v)) {
-        std::cout << "NaN";
-    } else if (std::isinf(v)) {
-        std::cout << "Infinity";
-    } else if (v == 0.0) {
+    // A zero denominator is tested before dividing: C++ leaves a floating
+    // division by zero undefined, however IEEE hardware answers it.
+    if (x2 == 0) {
+        std::cout << (x1 == 0 ? "NaN" : "Infinity");
+    } else if (x1 == 0) {
         std::cout << '0'; // never "-0" from a negative denominator
     } else {
-        std::cout << v; // default stream format: %g with precision 6
+        // Both fields fit a double exactly; the default stream format is %g
+        // with precision 6.
+        std::cout << static_cast<double>(x1) / static_cast<double>(x2);
     }
     std::cout << std::endl;
 }

@@ -280,6 +280,12 @@ TEST(Racionalis, KiirWritesOneRecordLine)
         // Exact ties round to the even digit.
         {{1, 512}, "0.00195312"},
         {{3, 512}, "0.00585938"},
+        // Decimal halfway values, not exact in binary: the quotient rounded once
+        // to double, as Python's '%g' % (p / q) gives it. Rounded first to x87's
+        // 64-bit mantissa, they would print 0.82245 and 2.23162e-05.
+        {{8224495, 10000000}, "0.822449"},
+        {{-8224495, 10000000}, "-0.822449"},
+        {{17853, 800000000}, "2.23163e-05"},
         {{0, 5}, "0"},
         {{0, -5}, "0"},
         {{3, 0}, "Infinity"},

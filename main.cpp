@@ -7,7 +7,10 @@ int main()
 {
     // On a Windows console, shows the one accented letter as written. Only
     // its lifetime matters; the cast tells the compiler it is not forgotten.
-    const Utf8Console console;
+    // Not const: C++11 as published lets no const object of a class without a
+    // user-provided constructor be default-initialised, and the type is
+    // empty off Windows.
+    Utf8Console console;
     static_cast<void>(console);
     // Unsynchronised streams read and write in blocks instead of one libc
     // call per character; cin stays tied to cout, so every prompt is

@@ -6,8 +6,9 @@
 // Utf8Console lives, a console on stdout is switched to UTF-8. The user gets
 // the old code page back when main returns and on Ctrl-C or Ctrl-Break, but
 // not when the program is ended abnormally (std::terminate, a crash). Files
-// and pipes are not consoles and get the bytes untouched; elsewhere the type
-// does nothing.
+// and pipes are not consoles and are left alone, in the C runtime's text
+// mode, which writes each end of line there as CRLF. Elsewhere the type does
+// nothing.
 
 #ifdef _WIN32
 #include <cstdio>

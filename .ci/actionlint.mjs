@@ -24,7 +24,7 @@ for (const file of files) {
     if (!action || action.startsWith("./")) return;
     let problem = null;
     if (!/@[0-9a-f]{40}$/.test(action)) problem = "is not pinned to a full commit";
-    else if (!/^\s+# v\S+$/.test(rest)) problem = 'has no "# vX.Y.Z" comment after it';
+    else if (!/^\s+# v\S+$/.test(rest)) problem = 'has no comment naming its tag, as "# v5.1.0"';
     if (problem) {
       console.log(`${file}:${index + 1}: ${action} ${problem} [pin]`);
       findings++;

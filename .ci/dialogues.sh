@@ -1,8 +1,8 @@
 # shellcheck shell=bash
 # Sourced by .ci/plain and .ci/cross: the inputs that every build of the
 # program must answer with the app build's bytes and exit status, and the
-# comparison. The caller has built the app preset and set `work` to a scratch
-# folder of its own.
+# comparison. The caller sets `work` to a scratch folder of its own and builds
+# the app preset before it compares.
 
 # The sample, then the README's examples: no input, a typed 0 denominator for
 # either number, failed reads, wrap-around, signs, Infinity, NaN, exponents.
@@ -33,6 +33,14 @@ inputs=(
     '1294405 1 10000000 1\n'
     '17853 800000000 0 1\n'
 )
+
+# Runs a command quietly, and shows its output only when it fails.
+quietly() {
+    "$@" >"${work:?the caller sets work to a scratch folder}/log" 2>&1 || {
+        cat "$work/log"
+        return 1
+    }
+}
 
 # same_bytes NAME COMMAND...: runs COMMAND and the app build on every input,
 # and fails at the first input where their output or exit status differ.

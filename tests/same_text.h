@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
-#include <cstdio>
 #include <string>
+#include <string_view>
 
 // The text with a glyph for each blank, tab, CR and line end, so that a caret
 // under it stays in its column, and \xNN for any other control byte. The
@@ -26,9 +25,11 @@ inline std::string visible(const std::string& text)
         } else if (c == '\n') {
             shown += "\xE2\x8F\x8E"; // return symbol
         } else if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') {
-            std::array<char, 5> hex{};
-            std::snprintf(hex.data(), hex.size(), "\\x%02X", static_cast<unsigned char>(c));
-            shown += hex.data();
+            constexpr std::string_view hex = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(c);
+            shown += "\\x";
+            shown += hex[byte / 16];
+            shown += hex[byte % 16];
         } else {
             shown += c;
         }

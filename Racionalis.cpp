@@ -27,8 +27,8 @@ void kerdez(const char* prompt, std::int32_t& field) noexcept
 {
     std::cout << prompt;
     // Since C++11 a failed extraction stores 0 or a limit; reading into a
-    // temporary keeps the field as it was, so a failed denominator read is
-    // never mistaken for a typed 0.
+    // temporary keeps the field as it was, so a failed denominator read
+    // leaves a fresh value's 1 and does not turn it into a 0.
     std::int32_t v = 0;
     if (std::cin >> v) {
         field = v;

@@ -23,8 +23,9 @@ public:
 
     friend Racionalis osszead(Racionalis a, Racionalis b);
 
-    // Throws Zerooszto for a typed 0 denominator; any other exception
-    // leaving it ends the program.
+    // Throws Zerooszto when the denominator is 0 after both reads: a typed 0,
+    // or a 0 it already held (from a division) when its read fails. Any other
+    // exception leaving it ends the program.
     void Beolvas();
     void Kiir() const;
 

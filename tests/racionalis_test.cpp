@@ -231,6 +231,18 @@ TEST(Racionalis, BeolvasThrowsZeroosztoForATypedZeroDenominator)
     }
 }
 
+// The test comes after both reads and looks at the field, not at what was
+// typed: a denominator already 0 (from a division) stays 0 when its read
+// fails, and that throws too.
+TEST(Racionalis, BeolvasThrowsForADenominatorThatIsStill0AfterAFailedRead)
+{
+    Racionalis r = make(1, 2) / make(0, 3);
+    ASSERT_PRED_FORMAT2(same_text, texts::fields(3, 0), fields_of(r));
+    const Console console("5 x");
+    EXPECT_THROW(r.Beolvas(), Racionalis::Kivetel);
+    EXPECT_PRED_FORMAT2(same_text, texts::fields(5, 0), fields_of(r));
+}
+
 TEST(Racionalis, AfterAFailedReadEveryLaterReadFails)
 {
     const Console console("3/4 5 6");

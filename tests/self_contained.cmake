@@ -1,9 +1,11 @@
 # cmake -DOBJDUMP=... -DPROGRAM=... -P self_contained.cmake
 # Fails when PROGRAM loads a shared library that a user's machine may lack:
-# on ELF any NEEDED entry at all; on Windows any DLL but the system's own
-# KERNEL32 and msvcrt, so a MinGW runtime DLL, the Visual C++ runtime
-# (VCRUNTIME, MSVCP) and the UCRT's DLLs all fail it. OBJDUMP is an objdump
-# that reads the program's target, or MSVC's dumpbin.
+# on ELF any NEEDED entry at all; on Windows any DLL but the system's own,
+# KERNEL32, msvcrt and the Universal C Runtime (ucrtbase and its
+# api-ms-win-crt-* forwarders, part of Windows since 10, which MSYS2's UCRT64
+# programs import even when linked statically). So a MinGW runtime DLL and the
+# Visual C++ runtime (VCRUNTIME, MSVCP) fail it. OBJDUMP is an objdump that
+# reads the program's target, or MSVC's dumpbin.
 get_filename_component(tool ${OBJDUMP} NAME_WE)
 string(TOLOWER ${tool} tool)
 if(tool STREQUAL "dumpbin")
@@ -28,7 +30,7 @@ foreach(dll IN LISTS dlls)
     string(REPLACE "DLL Name:" "" dll "${dll}")
     string(STRIP "${dll}" dll)
     string(TOLOWER ${dll} name)
-    if(NOT name MATCHES "^(kernel32|msvcrt)\\.dll$")
+    if(NOT name MATCHES "^(kernel32|msvcrt|ucrtbase|api-ms-win-crt-[a-z0-9-]+)\\.dll$")
         list(APPEND foreign ${dll})
     endif()
 endforeach()

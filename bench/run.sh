@@ -11,8 +11,10 @@ shared_program=build/shared/racionalis # the same on the shared C++ runtime
 command -v /usr/bin/time >/dev/null || { echo "needs /usr/bin/time (Debian package: time)" >&2; exit 1; }
 command -v cc >/dev/null || { echo "needs a C compiler as cc" >&2; exit 1; }
 
-cmake --workflow --preset app >/dev/null
-cmake --workflow --preset shared >/dev/null
+# shellcheck source=.ci/presets.sh
+source .ci/presets.sh
+preset_build app >/dev/null
+preset_build shared >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cc -O2 -Wall -Wextra -Werror -o "$work/scanf_dialogue" bench/scanf_dialogue.c

@@ -1,5 +1,6 @@
 # Cross-build for 64-bit Windows with MinGW-w64 (posix threads) and run the
-# results under Wine: cmake --workflow --preset mingw
+# results under Wine:
+# cmake --preset mingw && cmake --build --preset mingw && ctest --preset mingw
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)

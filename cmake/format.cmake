@@ -2,7 +2,7 @@
 #   cmake -P cmake/format.cmake
 # and with -DFIX=ON rewrites the sources that differ, in place:
 #   cmake -DFIX=ON -P cmake/format.cmake
-cmake_minimum_required(VERSION 3.25)
+cmake_minimum_required(VERSION 3.22)
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH root)
 # The sources are formatted by clang-format 14; other versions break some
 # lines differently, so another one is taken only when 14 is missing, and named.

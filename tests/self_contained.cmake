@@ -6,6 +6,7 @@
 # programs import even when linked statically). So a MinGW runtime DLL and the
 # Visual C++ runtime (VCRUNTIME, MSVCP) fail it. OBJDUMP is an objdump that
 # reads the program's target, or MSVC's dumpbin.
+cmake_minimum_required(VERSION 3.22)
 get_filename_component(tool ${OBJDUMP} NAME_WE)
 string(TOLOWER ${tool} tool)
 if(tool STREQUAL "dumpbin")

@@ -202,6 +202,11 @@ TEST(Racionalis, BeolvasReadsIntegersAndKeepsFieldsOnFailedReads)
         {"5 -", {5, 3}},
         {"5 4294967296", {5, 3}},
         {"0x10 2", {0, 3}},
+        // A UTF-8 byte-order mark, as some editors save a file, is no number.
+        // Split, since "\xBF1" would take the digit into the escape.
+        {"\xEF\xBB\xBF"
+         "1 2",
+         {7, 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("input \"" + visible(c.input) + '"');

@@ -42,11 +42,24 @@ quietly() {
     }
 }
 
+# bytes_equal FILE FILE: whether the two files hold the same bytes.
+bytes_equal() {
+    cmp -s "$1" "$2"
+}
+
 # same_bytes NAME COMMAND...: runs COMMAND and the app build on every input,
 # and fails at the first input where their output or exit status differ.
 same_bytes() {
     local name=$1 input status dir=${work:?the caller sets work to a scratch folder}
     shift
+    # A comparison that saw no difference would pass every build: it has to
+    # tell apart two records that differ in one digit before it is trusted.
+    printf 'A Racionalis szam: 1.25\n' >"$dir/got"
+    printf 'A Racionalis szam: 1.24\n' >"$dir/app"
+    if bytes_equal "$dir/got" "$dir/app"; then
+        echo "$name: the comparison finds two different files equal" >&2
+        return 1
+    fi
     for input in "${inputs[@]}"; do
         # shellcheck disable=SC2059 # each input is a printf format, for its escapes
         printf -- "$input" >"$dir/input"
@@ -56,7 +69,7 @@ same_bytes() {
         status=0
         build/app/racionalis <"$dir/input" >"$dir/app" || status=$?
         echo "exit status $status" >>"$dir/app"
-        if ! cmp "$dir/got" "$dir/app"; then
+        if ! bytes_equal "$dir/got" "$dir/app"; then
             echo "$name: for the input '$input' the output differs from the app build's" >&2
             diff <(cat -A "$dir/got") <(cat -A "$dir/app") >&2 || true
             return 1

@@ -8,15 +8,20 @@
 #include <string>
 #include <string_view>
 
-// The text with a glyph for each blank, tab, CR and line end, so that a caret
-// under it stays in its column, and \xNN for any other control byte. The
-// glyphs are spelled as UTF-8 bytes so that no compiler has to guess the
-// source's encoding.
+// The text with a glyph for each blank, tab, CR and line end, \xNN for any
+// other control byte, and \xEF\xBB\xBF for a byte-order mark, which a
+// terminal shows as nothing at all. The glyphs are spelled as UTF-8 bytes so
+// that no compiler has to guess the source's encoding.
 inline std::string visible(const std::string& text)
 {
+    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
     std::string shown;
-    for (const char c : text) {
-        if (c == ' ') {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (std::string_view(text).substr(i, byte_order_mark.size()) == byte_order_mark) {
+            shown += "\\xEF\\xBB\\xBF";
+            i += byte_order_mark.size() - 1;
+        } else if (c == ' ') {
             shown += "\xC2\xB7"; // middle dot
         } else if (c == '\t') {
             shown += "\xE2\x86\x92"; // rightwards arrow
@@ -79,13 +84,18 @@ inline testing::AssertionResult same_text(const char* expected_expression,
     const auto line = 1 + std::count(expected.begin(),
                                      expected.begin() + static_cast<std::ptrdiff_t>(start), '\n');
     const std::size_t column = columns(expected, start, at) + 1;
+    // The caret goes under the difference as shown, where a mark or a control
+    // byte before it takes more than one column.
+    const std::string shown_before = visible(expected.substr(start, at - start));
     const std::string expected_label = "  expected: ";
     return testing::AssertionFailure()
            << got_expression << " differs from " << expected_expression << " first at line " << line
            << ", column " << column << ":\n"
            << expected_label << line_at(expected, start) << "\n"
            << "  got:      " << line_at(got, start) << "\n"
-           << std::string(expected_label.size() + column - 1, ' ') << "^";
+           << std::string(expected_label.size() + columns(shown_before, 0, shown_before.size()),
+                          ' ')
+           << "^";
 }
 
 #endif

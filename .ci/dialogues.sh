@@ -42,24 +42,12 @@ quietly() {
     }
 }
 
-# bytes_equal FILE FILE: whether the two files hold the same bytes.
-bytes_equal() {
-    cmp -s "$1" "$2"
-}
-
-# same_bytes NAME COMMAND...: runs COMMAND and the app build on every input,
-# and fails at the first input where their output or exit status differ.
-same_bytes() {
+# compare NAME COMMAND...: runs COMMAND and the app build on every input, and
+# fails at the first input where their output or exit status differ, saying
+# where.
+compare() {
     local name=$1 input status dir=${work:?the caller sets work to a scratch folder}
     shift
-    # A comparison that saw no difference would pass every build: it has to
-    # tell apart two records that differ in one digit before it is trusted.
-    printf 'A Racionalis szam: 1.25\n' >"$dir/got"
-    printf 'A Racionalis szam: 1.24\n' >"$dir/app"
-    if bytes_equal "$dir/got" "$dir/app"; then
-        echo "$name: the comparison finds two different files equal" >&2
-        return 1
-    fi
     for input in "${inputs[@]}"; do
         # shellcheck disable=SC2059 # each input is a printf format, for its escapes
         printf -- "$input" >"$dir/input"
@@ -69,11 +57,31 @@ same_bytes() {
         status=0
         build/app/racionalis <"$dir/input" >"$dir/app" || status=$?
         echo "exit status $status" >>"$dir/app"
-        if ! bytes_equal "$dir/got" "$dir/app"; then
+        if ! cmp -s "$dir/got" "$dir/app"; then
             echo "$name: for the input '$input' the output differs from the app build's" >&2
             diff <(cat -A "$dir/got") <(cat -A "$dir/app") >&2 || true
             return 1
         fi
     done
+}
+
+# same_bytes NAME COMMAND...: COMMAND writes the app build's bytes and exit
+# status on every input. A comparison that saw no difference would pass every
+# build, so the same loop first has to fail a program that writes one byte
+# more than the app build.
+same_bytes() {
+    local name=$1 dir=${work:?the caller sets work to a scratch folder}
+    shift
+    cat >"$dir/one-more" <<'EOF'
+build/app/racionalis
+status=$?
+printf x
+exit $status
+EOF
+    if compare "$name" sh "$dir/one-more" 2>/dev/null; then
+        echo "$name: the comparison finds a program that writes one byte more the same" >&2
+        return 1
+    fi
+    compare "$name" "$@" || return 1
     echo "$name: ${#inputs[@]} inputs, the same bytes and exit status as the app build"
 }

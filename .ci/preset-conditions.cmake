@@ -1,9 +1,10 @@
 # cmake -P .ci/preset-conditions.cmake
-# Fails when a build or test preset lacks the condition of its configure
-# preset: Visual Studio, VS Code and cmake --list-presets=all would offer it
-# on Windows and macOS, where its configure preset is hidden and it can only
-# fail ("build/gcc is not a directory"). A condition counts wherever it stands
-# on the preset's line of inheritance.
+# Fails when a build or test preset does not take its configure preset's
+# condition: Visual Studio, VS Code and cmake --list-presets=all would offer
+# it on Windows and macOS, where its configure preset is hidden and it can
+# only fail ("build/gcc is not a directory"). Both conditions are resolved as
+# CMake resolves them through `inherits`, and a null one, which CMake takes
+# for "always", is refused wherever it stands.
 cmake_minimum_required(VERSION 3.22)
 file(READ ${CMAKE_CURRENT_LIST_DIR}/../CMakePresets.json presets)
 
@@ -21,13 +22,18 @@ function(index_of kind name out)
     message(FATAL_ERROR "CMakePresets.json: no preset ${name} in ${kind}")
 endfunction()
 
-# has_condition(KIND NAME OUT): whether NAME or a preset it inherits from has one.
-function(has_condition kind name out)
+# inherited(KIND NAME FIELD OUT): FIELD of the preset NAME as CMake takes it:
+# its own, else the first found among its parents in the order of `inherits`,
+# each parent's line searched before the next parent; empty where none has
+# it. Every parent is visited, so that a null anywhere is found.
+function(inherited kind name field out)
     index_of(${kind} ${name} i)
-    string(JSON ignored ERROR_VARIABLE missing GET "${presets}" ${kind} ${i} condition)
-    if(missing STREQUAL "NOTFOUND")
-        set(${out} ON PARENT_SCOPE)
-        return()
+    set(value "")
+    string(JSON type ERROR_VARIABLE missing TYPE "${presets}" ${kind} ${i} ${field})
+    if(type STREQUAL "NULL")
+        message(FATAL_ERROR "CMakePresets.json: ${kind} ${name} sets ${field} to null")
+    elseif(missing STREQUAL "NOTFOUND")
+        string(JSON value GET "${presets}" ${kind} ${i} ${field})
     endif()
     set(parents)
     string(JSON type ERROR_VARIABLE missing TYPE "${presets}" ${kind} ${i} inherits)
@@ -42,16 +48,15 @@ function(has_condition kind name out)
         endforeach()
     endif()
     foreach(parent IN LISTS parents)
-        has_condition(${kind} ${parent} found)
-        if(found)
-            set(${out} ON PARENT_SCOPE)
-            return()
+        inherited(${kind} ${parent} ${field} from_parent)
+        if(value STREQUAL "")
+            set(value "${from_parent}")
         endif()
     endforeach()
-    set(${out} OFF PARENT_SCOPE)
+    set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
-set(unconditioned)
+set(mismatched)
 set(checked 0)
 foreach(kind buildPresets testPresets)
     string(JSON count LENGTH "${presets}" ${kind})
@@ -62,20 +67,27 @@ foreach(kind buildPresets testPresets)
         if(hidden)
             continue()
         endif()
-        string(JSON configure ERROR_VARIABLE missing GET "${presets}" ${kind} ${i} configurePreset)
-        if(NOT missing STREQUAL "NOTFOUND")
+        inherited(${kind} ${name} configurePreset configure)
+        if(configure STREQUAL "")
             message(FATAL_ERROR "CMakePresets.json: ${kind} ${name} names no configurePreset")
         endif()
-        has_condition(configurePresets ${configure} configure_has)
-        has_condition(${kind} ${name} own)
-        if(configure_has AND NOT own)
-            list(APPEND unconditioned "${kind} ${name} (configure preset ${configure})")
+        inherited(configurePresets ${configure} condition wanted)
+        inherited(${kind} ${name} condition own)
+        if(wanted STREQUAL "" OR own STREQUAL "")
+            string(COMPARE EQUAL "${wanted}" "${own}" same)
+        else()
+            string(JSON same EQUAL "${wanted}" "${own}")
+        endif()
+        if(NOT same)
+            list(APPEND mismatched "${kind} ${name} (configure preset ${configure})")
         endif()
         math(EXPR checked "${checked} + 1")
     endforeach()
 endforeach()
-if(unconditioned)
-    list(JOIN unconditioned "\n  " unconditioned)
-    message(FATAL_ERROR "These presets lack their configure preset's condition:\n  ${unconditioned}")
+if(mismatched)
+    list(JOIN mismatched "\n  " mismatched)
+    message(FATAL_ERROR "These presets do not take their configure preset's condition:\n"
+        "  ${mismatched}")
 endif()
-message(STATUS "CMakePresets.json: ${checked} build and test presets carry their configure preset's condition")
+message(STATUS "CMakePresets.json: ${checked} build and test presets take their configure "
+    "preset's condition")

@@ -19,7 +19,7 @@ inline std::string visible(const std::string& text)
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (std::string_view(text).substr(i, byte_order_mark.size()) == byte_order_mark) {
-            shown += "\\xEF\\xBB\\xBF";
+            shown += R"(\xEF\xBB\xBF)";
             i += byte_order_mark.size() - 1;
         } else if (c == ' ') {
             shown += "\xC2\xB7"; // middle dot

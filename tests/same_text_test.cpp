@@ -75,7 +75,7 @@ TEST(SameText, PointsTheCaretAtTheDifferenceAsShown)
         same_text("expected", "got", "\xEF\xBB\xBFpq\n", "\xEF\xBB\xBFpr\n");
     ASSERT_FALSE(result);
     const std::string message = result.message();
-    const std::string expected_line = "  expected: \\xEF\\xBB\\xBFpq";
+    const std::string expected_line = R"(  expected: \xEF\xBB\xBFpq)";
     EXPECT_NE(message.find(expected_line), std::string::npos) << message;
     EXPECT_EQ(message.substr(message.rfind('\n') + 1),
               std::string(expected_line.size() - 1, ' ') + "^")

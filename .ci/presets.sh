@@ -2,8 +2,9 @@
 # Sourced by the scripts under .ci and by bench/run.sh: a preset run as the
 # README's two commands run it, configure, build and, where it has tests, test.
 # Each stops at the first step that fails and returns its status, also where
-# the caller tests the result and so turns errexit off. And a configure that
-# has to fail, for the checks that show a build refusing what it must.
+# the caller tests the result and so turns errexit off. And a command that has
+# to pass or fail saying something, for the checks that show what a configure
+# tells its user.
 
 # preset_build NAME: configure and build.
 preset_build() {
@@ -15,14 +16,15 @@ preset_test() {
     preset_build "$1" && ctest --preset "$1"
 }
 
-# fails_naming CHECK TEXT COMMAND...: COMMAND has to fail and say TEXT; if it
-# does not, its output is shown and CHECK fails.
-fails_naming() {
-    local check=$1 text=$2 output
-    shift 2
-    if output=$("$@" 2>&1) || ! grep -qF -- "$text" <<<"$output"; then
+# ends_saying CHECK pass|fail TEXT COMMAND...: COMMAND has to end as told
+# and say TEXT; if it does not, its output is shown and CHECK fails.
+ends_saying() {
+    local check=$1 expected=$2 text=$3 output ended=pass
+    shift 3
+    output=$("$@" 2>&1) || ended=fail
+    if [[ $ended != "$expected" ]] || ! grep -qF -- "$text" <<<"$output"; then
         echo "$output"
-        echo "$check: expected to fail, saying '$text': $*" >&2
+        echo "$check: expected to $expected, saying '$text': $*" >&2
         return 1
     fi
 }

@@ -77,9 +77,13 @@ inline testing::AssertionResult same_text(const char* expected_expression,
     if (expected == got) {
         return testing::AssertionSuccess();
     }
-    const auto at = static_cast<std::size_t>(
+    auto at = static_cast<std::size_t>(
         std::mismatch(expected.begin(), expected.end(), got.begin(), got.end()).first -
         expected.begin());
+    // Inside a UTF-8 letter, the difference is the letter: back to its first byte.
+    while (at > 0 && at < expected.size() && (expected[at] & 0xC0) == 0x80) {
+        --at;
+    }
     const std::size_t start = at == 0 ? 0 : expected.rfind('\n', at - 1) + 1; // npos + 1 is 0
     const auto line = 1 + std::count(expected.begin(),
                                      expected.begin() + static_cast<std::ptrdiff_t>(start), '\n');

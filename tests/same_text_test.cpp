@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -58,27 +59,55 @@ TEST(SameText, VisibleShowsWhatATerminalHides)
     }
 }
 
+// A column counts characters: a two-byte letter is one, and a difference
+// inside it is at the letter, not at its second byte.
 TEST(SameText, NamesTheLineAndColumnOfTheFirstDifference)
 {
-    const testing::AssertionResult result =
-        same_text("expected", "got", "one\ntwo three\n", "one\ntwo thr3e\n");
-    ASSERT_FALSE(result);
-    EXPECT_NE(std::string(result.message()).find("first at line 2, column 8"), std::string::npos)
-        << result.message();
+    struct Case {
+        std::string expected;
+        std::string got;
+        std::string where;
+    };
+    const std::vector<Case> cases = {
+        {"one\ntwo three\n", "one\ntwo thr3e\n", "first at line 2, column 8"},
+        {"sz\xC3\xA1m", "sz\xC3\xA9m", "first at line 1, column 3"}, // szám, szém
+        {"\xC3\xA1x\n", "\xC3\xA1y\n", "first at line 1, column 2"},
+        {"a\n\xC3\xA1", "a\n\xC3", "first at line 2, column 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("expected \"" + visible(c.expected) + "\", got \"" + visible(c.got) + '"');
+        const testing::AssertionResult result = same_text("expected", "got", c.expected, c.got);
+        ASSERT_FALSE(result);
+        EXPECT_NE(std::string(result.message()).find(c.where), std::string::npos)
+            << result.message();
+    }
 }
 
-// The caret stands under the first differing character as the line is shown,
-// also after a byte-order mark, which is shown twelve characters wide.
+// The caret stands under the first differing character as the line is shown:
+// after a byte-order mark, which is shown twelve characters wide, and under a
+// differing two-byte letter, not a column past it.
 TEST(SameText, PointsTheCaretAtTheDifferenceAsShown)
 {
-    const testing::AssertionResult result =
-        same_text("expected", "got", "\xEF\xBB\xBFpq\n", "\xEF\xBB\xBFpr\n");
-    ASSERT_FALSE(result);
-    const std::string message = result.message();
-    const std::string expected_line = R"(  expected: \xEF\xBB\xBFpq)";
-    EXPECT_NE(message.find(expected_line), std::string::npos) << message;
-    EXPECT_EQ(message.substr(message.rfind('\n') + 1),
-              std::string(expected_line.size() - 1, ' ') + "^")
-        << message;
+    struct Case {
+        std::string expected;
+        std::string got;
+        std::string shown;  // the expected line as the message shows it
+        std::size_t before; // how many characters of it stand before the caret
+    };
+    const std::vector<Case> cases = {
+        {"\xEF\xBB\xBFpq\n", "\xEF\xBB\xBFpr\n", R"(\xEF\xBB\xBFpq)", 13},
+        {"sz\xC3\xA1m\n", "sz\xC3\xA9m\n", "sz\xC3\xA1m", 2},
+    };
+    const std::string label = "  expected: ";
+    for (const Case& c : cases) {
+        SCOPED_TRACE("expected \"" + visible(c.expected) + "\", got \"" + visible(c.got) + '"');
+        const testing::AssertionResult result = same_text("expected", "got", c.expected, c.got);
+        ASSERT_FALSE(result);
+        const std::string message = result.message();
+        EXPECT_NE(message.find(label + c.shown), std::string::npos) << message;
+        EXPECT_EQ(message.substr(message.rfind('\n') + 1),
+                  std::string(label.size() + c.before, ' ') + "^")
+            << message;
+    }
 }
 } // namespace

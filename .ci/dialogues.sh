@@ -1,8 +1,8 @@
 # shellcheck shell=bash
-# Sourced by .ci/plain and .ci/cross: the inputs that every build of the
-# program must answer with the app build's bytes and exit status, and the
-# comparison. The caller sets `work` to a scratch folder of its own and builds
-# the app preset before it compares.
+# Sourced by .ci/plain and .ci/cross after .ci/helpers.sh: the inputs that
+# every build of the program must answer with the app build's bytes and exit
+# status, and the comparison. The caller builds the app preset first.
+# shellcheck disable=SC2154 # work, the scratch folder, comes from helpers.sh
 
 # The sample, then the README's examples: no input, a typed 0 denominator for
 # either number, failed reads, wrap-around, signs, Infinity, NaN, exponents.
@@ -34,54 +34,66 @@ inputs=(
     '17853 800000000 0 1\n'
 )
 
-# Runs a command quietly, and shows its output only when it fails.
-quietly() {
-    "$@" >"${work:?the caller sets work to a scratch folder}/log" 2>&1 || {
-        cat "$work/log"
-        return 1
-    }
-}
-
-# compare NAME COMMAND...: runs COMMAND and the app build on every input, and
-# fails at the first input where their output or exit status differ, saying
-# where.
-compare() {
-    local name=$1 input status dir=${work:?the caller sets work to a scratch folder}
+# compare_with_app NAME COMMAND...: runs COMMAND and the app build,
+# build/app/racionalis, on every input, counting in `compared` the inputs
+# compared, and fails at the first input where their output or exit status
+# differ, saying where.
+compare_with_app() {
+    local name=$1 input status
     shift
+    compared=0
     for input in "${inputs[@]}"; do
         # shellcheck disable=SC2059 # each input is a printf format, for its escapes
-        printf -- "$input" >"$dir/input"
+        printf -- "$input" >"$work/input"
         status=0
-        "$@" <"$dir/input" >"$dir/got" || status=$?
-        echo "exit status $status" >>"$dir/got"
+        "$@" <"$work/input" >"$work/got" || status=$?
+        echo "exit status $status" >>"$work/got"
         status=0
-        build/app/racionalis <"$dir/input" >"$dir/app" || status=$?
-        echo "exit status $status" >>"$dir/app"
-        if ! cmp -s "$dir/got" "$dir/app"; then
+        build/app/racionalis <"$work/input" >"$work/app" || status=$?
+        echo "exit status $status" >>"$work/app"
+        if ! cmp -s "$work/got" "$work/app"; then
             echo "$name: for the input '$input' the output differs from the app build's" >&2
-            diff <(cat -A "$dir/got") <(cat -A "$dir/app") >&2 || true
+            diff <(cat -A "$work/got") <(cat -A "$work/app") >&2 || true
             return 1
         fi
+        compared=$((compared + 1))
     done
 }
 
-# same_bytes NAME COMMAND...: COMMAND writes the app build's bytes and exit
-# status on every input. A comparison that saw no difference would pass every
-# build, so the same loop first has to fail a program that writes one byte
-# more than the app build.
-same_bytes() {
-    local name=$1 dir=${work:?the caller sets work to a scratch folder}
+# writes_like_app NAME COMMAND...: COMMAND writes the app build's bytes and
+# exit status on every input. A comparison that missed a difference would
+# pass every build, so the same loop first has to fail a decoy: the app
+# build with one byte of its output changed in place, the length kept, on the
+# last input only. A loop that skipped an input, or compared only the exit
+# status or the sizes, would pass it.
+writes_like_app() {
+    local name=$1
     shift
-    cat >"$dir/one-more" <<'EOF'
-build/app/racionalis
+    # shellcheck disable=SC2059 # as above
+    printf -- "${inputs[-1]}" >"$work/last-input"
+    cat >"$work/decoy" <<'DECOY'
+work=$1
+cat >"$work/decoy-input"
+build/app/racionalis <"$work/decoy-input" >"$work/decoy-output"
 status=$?
-printf x
+if cmp -s "$work/decoy-input" "$work/last-input"; then
+    # The program never writes '#'.
+    printf '#' | dd of="$work/decoy-output" bs=1 seek=$(($(wc -c <"$work/decoy-output") / 2)) \
+        conv=notrunc 2>/dev/null
+fi
+cat "$work/decoy-output"
 exit $status
-EOF
-    if compare "$name" sh "$dir/one-more" 2>/dev/null; then
-        echo "$name: the comparison finds a program that writes one byte more the same" >&2
+DECOY
+    if compare_with_app "$name" sh "$work/decoy" "$work" 2>/dev/null ||
+        ((compared != ${#inputs[@]} - 1)); then
+        echo "$name: the comparison does not fail the app build with a byte changed on" \
+            "the last input, and there alone" >&2
         return 1
     fi
-    compare "$name" "$@" || return 1
-    echo "$name: ${#inputs[@]} inputs, the same bytes and exit status as the app build"
+    compare_with_app "$name" "$@" || return 1
+    if ((compared != ${#inputs[@]})); then
+        echo "$name: $compared of ${#inputs[@]} inputs compared" >&2
+        return 1
+    fi
+    echo "$name: $compared inputs, the same bytes and exit status as the app build"
 }

@@ -1,10 +1,16 @@
 # shellcheck shell=bash
-# Sourced by the scripts under .ci and by bench/run.sh: a preset run as the
-# README's two commands run it, configure, build and, where it has tests, test.
-# Each stops at the first step that fails and returns its status, also where
-# the caller tests the result and so turns errexit off. And a command that has
-# to pass or fail saying something, for the checks that show what a configure
-# tells its user.
+# Sourced first by every script under .ci but hosted-linux, and by
+# bench/run.sh: strict mode, the project's root as the working folder, one
+# scratch folder `work` that goes when the script ends however it ends, and
+# the helpers they share.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# A preset run as the README's two commands run it. Each stops at the first
+# step that fails and returns its status, also where the caller tests the
+# result and so turns errexit off.
 
 # preset_build NAME: configure and build.
 preset_build() {
@@ -16,14 +22,24 @@ preset_test() {
     preset_build "$1" && ctest --preset "$1"
 }
 
+# quietly COMMAND...: runs COMMAND, and shows its output only when it fails.
+quietly() {
+    "$@" >"$work/quietly.log" 2>&1 || {
+        local status=$?
+        cat "$work/quietly.log"
+        return "$status"
+    }
+}
+
 # ends_saying CHECK pass|fail TEXT COMMAND...: COMMAND has to end as told
-# and say TEXT; if it does not, its output is shown and CHECK fails.
+# and say TEXT; if it does not, its output is shown and CHECK fails. Its
+# output stays in `said` for further checks.
 ends_saying() {
-    local check=$1 expected=$2 text=$3 output ended=pass
+    local check=$1 expected=$2 text=$3 ended=pass
     shift 3
-    output=$("$@" 2>&1) || ended=fail
-    if [[ $ended != "$expected" ]] || ! grep -qF -- "$text" <<<"$output"; then
-        echo "$output"
+    said=$("$@" 2>&1) || ended=fail
+    if [[ $ended != "$expected" ]] || ! grep -qF -- "$text" <<<"$said"; then
+        echo "$said"
         echo "$check: expected to $expected, saying '$text': $*" >&2
         return 1
     fi

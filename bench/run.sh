@@ -2,8 +2,8 @@
 # Start-up time and input throughput of racionalis against the same dialogue
 # written with C stdio.
 # Usage: bench/run.sh [runs per large input, default 11; start-up takes 100 times as many]
-set -euo pipefail
-cd "$(dirname "$0")/.."
+# shellcheck source=.ci/helpers.sh
+source "$(dirname "$0")/../.ci/helpers.sh"
 runs=${1:-11}
 program=build/app/racionalis # as the app preset builds it: static
 shared_program=build/shared/racionalis # the same on the shared C++ runtime
@@ -11,12 +11,8 @@ shared_program=build/shared/racionalis # the same on the shared C++ runtime
 command -v /usr/bin/time >/dev/null || { echo "needs /usr/bin/time (Debian package: time)" >&2; exit 1; }
 command -v cc >/dev/null || { echo "needs a C compiler as cc" >&2; exit 1; }
 
-# shellcheck source=.ci/presets.sh
-source .ci/presets.sh
 preset_build app >/dev/null
 preset_build shared >/dev/null
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 cc -O2 -Wall -Wextra -Werror -o "$work/scanf_dialogue" bench/scanf_dialogue.c
 cc -O2 -Wall -Wextra -Werror -static -o "$work/nothing" bench/nothing.c
 cc -O2 -Wall -Wextra -Werror -o "$work/startup" bench/startup.c

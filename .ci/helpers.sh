@@ -31,16 +31,17 @@ quietly() {
     }
 }
 
-# ends_saying CHECK pass|fail TEXT COMMAND...: COMMAND has to end as told
+# ends_saying CHECK pass|fail|either TEXT COMMAND...: COMMAND has to end as
+# told (either: passing or failing, as a download that only works online)
 # and say TEXT; if it does not, its output is shown and CHECK fails. Its
 # output stays in `said` for further checks.
 ends_saying() {
     local check=$1 expected=$2 text=$3 ended=pass
     shift 3
     said=$("$@" 2>&1) || ended=fail
-    if [[ $ended != "$expected" ]] || ! grep -qF -- "$text" <<<"$said"; then
+    if [[ $expected != either && $ended != "$expected" ]] || ! grep -qF -- "$text" <<<"$said"; then
         echo "$said"
-        echo "$check: expected to $expected, saying '$text': $*" >&2
+        echo "$check: expected to ${expected/either/pass or fail}, saying '$text': $*" >&2
         return 1
     fi
 }

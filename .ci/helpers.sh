@@ -1,12 +1,13 @@
 # shellcheck shell=bash
-# Sourced first by every script under .ci but hosted-linux, and by
-# bench/run.sh: strict mode, the project's root as the working folder, one
-# scratch folder `work` that goes when the script ends however it ends, and
-# the helpers they share.
+# Sourced first by run, plain, cross, self-contained and no-static under .ci
+# (not by hosted-linux), and by bench/run.sh: strict mode, the project's root
+# as the working folder, one scratch folder `work` that goes when the script
+# ends however it ends, as does any job it left running in the background,
+# and the helpers they share.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap '{ jobs -pr | xargs -r kill; } 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # A preset run as the README's two commands run it. Each stops at the first
 # step that fails and returns its status, also where the caller tests the

@@ -62,12 +62,14 @@ compare_with_app() {
 
 # writes_like_app NAME COMMAND...: COMMAND writes the app build's bytes and
 # exit status on every input. A comparison that missed a difference would
-# pass every build, so the same loop first has to fail a decoy: the app
-# build with one byte of its output changed in place, the length kept, on the
-# last input only. A loop that skipped an input, or compared only the exit
-# status or the sizes, would pass it.
+# pass every build, so the same loop first has to fail each decoy, the app
+# build with one difference on the last input only, and there alone: a byte
+# changed in place, the length kept (against a loop that compared only sizes
+# or skipped an input); the first line's trailing blank dropped, as every
+# heading ends in one; a carriage return before the first line end; another
+# exit status.
 writes_like_app() {
-    local name=$1
+    local name=$1 decoy
     shift
     # shellcheck disable=SC2059 # as above
     printf -- "${inputs[-1]}" >"$work/last-input"
@@ -77,23 +79,31 @@ cat >"$work/decoy-input"
 build/app/racionalis <"$work/decoy-input" >"$work/decoy-output"
 status=$?
 if cmp -s "$work/decoy-input" "$work/last-input"; then
-    # The program never writes '#'.
-    printf '#' | dd of="$work/decoy-output" bs=1 seek=$(($(wc -c <"$work/decoy-output") / 2)) \
-        conv=notrunc 2>/dev/null
+    case $2 in
+    byte) # The program never writes '#'.
+        printf '#' | dd of="$work/decoy-output" bs=1 conv=notrunc 2>/dev/null \
+            seek=$(($(wc -c <"$work/decoy-output") / 2)) ;;
+    blank) sed -i '1s/ $//' "$work/decoy-output" ;;
+    cr) sed -i '1s/$/\r/' "$work/decoy-output" ;;
+    status) status=$((status + 3)) ;;
+    esac
 fi
 cat "$work/decoy-output"
 exit $status
 DECOY
-    if compare_with_app "$name" sh "$work/decoy" "$work" 2>/dev/null ||
-        ((compared != ${#inputs[@]} - 1)); then
-        echo "$name: the comparison does not fail the app build with a byte changed on" \
-            "the last input, and there alone" >&2
-        return 1
-    fi
+    for decoy in byte blank cr status; do
+        if compare_with_app "$name" sh "$work/decoy" "$work" "$decoy" 2>/dev/null ||
+            ((compared != ${#inputs[@]} - 1)); then
+            echo "$name: the comparison does not fail the decoy '$decoy' on the last input," \
+                "and there alone" >&2
+            return 1
+        fi
+    done
     compare_with_app "$name" "$@" || return 1
     if ((compared != ${#inputs[@]})); then
         echo "$name: $compared of ${#inputs[@]} inputs compared" >&2
         return 1
     fi
-    echo "$name: $compared inputs, the same bytes and exit status as the app build"
+    echo "$name: $compared inputs, the same bytes and exit status as the app build," \
+        "after the comparison failed each of its 4 decoys on the last input"
 }

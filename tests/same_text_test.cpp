@@ -59,8 +59,8 @@ TEST(SameText, VisibleShowsWhatATerminalHides)
     }
 }
 
-// A column counts characters: a two-byte letter is one, and a difference
-// inside it is at the letter, not at its second byte.
+// A column counts characters: a two- or three-byte letter is one, and a
+// difference inside it is at the letter, not at a later byte of it.
 TEST(SameText, NamesTheLineAndColumnOfTheFirstDifference)
 {
     struct Case {
@@ -73,6 +73,8 @@ TEST(SameText, NamesTheLineAndColumnOfTheFirstDifference)
         {"sz\xC3\xA1m", "sz\xC3\xA9m", "first at line 1, column 3"}, // szám, szém
         {"\xC3\xA1x\n", "\xC3\xA1y\n", "first at line 1, column 2"},
         {"a\n\xC3\xA1", "a\n\xC3", "first at line 2, column 1"},
+        // A three-byte letter differing in its last byte: stepped back twice.
+        {"x\xE2\x82\xAC\n", "x\xE2\x82\xAD\n", "first at line 1, column 2"}, // x€, x₭
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("expected \"" + visible(c.expected) + "\", got \"" + visible(c.got) + '"');
@@ -84,8 +86,9 @@ TEST(SameText, NamesTheLineAndColumnOfTheFirstDifference)
 }
 
 // The caret stands under the first differing character as the line is shown:
-// after a byte-order mark, which is shown twelve characters wide, and under a
-// differing two-byte letter, not a column past it.
+// after a byte-order mark, which is shown twelve characters wide, after a
+// two-byte letter, which is one, and under a differing two- or three-byte
+// letter, not a column past it.
 TEST(SameText, PointsTheCaretAtTheDifferenceAsShown)
 {
     struct Case {
@@ -97,6 +100,8 @@ TEST(SameText, PointsTheCaretAtTheDifferenceAsShown)
     const std::vector<Case> cases = {
         {"\xEF\xBB\xBFpq\n", "\xEF\xBB\xBFpr\n", R"(\xEF\xBB\xBFpq)", 13},
         {"sz\xC3\xA1m\n", "sz\xC3\xA9m\n", "sz\xC3\xA1m", 2},
+        {"\xC3\xA1pq\n", "\xC3\xA1pr\n", "\xC3\xA1pq", 2},          // after á
+        {"x\xE2\x82\xAC\n", "x\xE2\x82\xAD\n", "x\xE2\x82\xAC", 1}, // x€, x₭
     };
     const std::string label = "  expected: ";
     for (const Case& c : cases) {

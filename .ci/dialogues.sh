@@ -69,7 +69,7 @@ compare_with_app() {
 # heading ends in one; a carriage return before the first line end; another
 # exit status.
 writes_like_app() {
-    local name=$1 decoy
+    local name=$1 decoy decoys=(byte blank cr status)
     shift
     # shellcheck disable=SC2059 # as above
     printf -- "${inputs[-1]}" >"$work/last-input"
@@ -91,7 +91,7 @@ fi
 cat "$work/decoy-output"
 exit $status
 DECOY
-    for decoy in byte blank cr status; do
+    for decoy in "${decoys[@]}"; do
         if compare_with_app "$name" sh "$work/decoy" "$work" "$decoy" 2>/dev/null ||
             ((compared != ${#inputs[@]} - 1)); then
             echo "$name: the comparison does not fail the decoy '$decoy' on the last input," \
@@ -105,5 +105,5 @@ DECOY
         return 1
     fi
     echo "$name: $compared inputs, the same bytes and exit status as the app build," \
-        "after the comparison failed each of its 4 decoys on the last input"
+        "after the comparison failed each of its ${#decoys[@]} decoys on the last input"
 }

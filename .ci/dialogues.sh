@@ -67,9 +67,9 @@ compare_with_app() {
 # changed in place, the length kept (against a loop that compared only sizes
 # or skipped an input); the first line's trailing blank dropped, as every
 # heading ends in one; a carriage return before the first line end; another
-# exit status.
+# exit status; no output at all (against a loop that skipped an empty one).
 writes_like_app() {
-    local name=$1 decoy decoys=(byte blank cr status)
+    local name=$1 decoy decoys=(byte blank cr status empty)
     shift
     # shellcheck disable=SC2059 # as above
     printf -- "${inputs[-1]}" >"$work/last-input"
@@ -86,6 +86,7 @@ if cmp -s "$work/decoy-input" "$work/last-input"; then
     blank) sed -i '1s/ $//' "$work/decoy-output" ;;
     cr) sed -i '1s/$/\r/' "$work/decoy-output" ;;
     status) status=$((status + 3)) ;;
+    empty) : >"$work/decoy-output" ;;
     esac
 fi
 cat "$work/decoy-output"

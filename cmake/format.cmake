@@ -1,7 +1,10 @@
-# Checks every C and C++ source against .clang-format, without configuring:
+# The format gate: every C and C++ source (the program, tests/, bench/*.c)
+# matches .clang-format, checked without configuring:
 #   cmake -P cmake/format.cmake
-# and with -DFIX=ON rewrites the sources that differ, in place:
+# and with -DFIX=ON the sources that differ are rewritten in place:
 #   cmake -DFIX=ON -P cmake/format.cmake
+# Shown to catch: a misformatted main.cpp and a misformatted bench/*.c; each
+# turned this gate red when planted.
 cmake_minimum_required(VERSION 3.22)
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH root)
 # The sources are formatted by clang-format 14; other versions break some

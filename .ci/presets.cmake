@@ -1,11 +1,18 @@
-# cmake -P .ci/preset-conditions.cmake
-# Fails when a build or test preset does not take its configure preset's
-# condition: Visual Studio, VS Code and cmake --list-presets=all would offer
-# it on Windows and macOS, where its configure preset is hidden and it can
-# only fail ("build/gcc is not a directory"). Both conditions are resolved as
-# CMake resolves them through `inherits`, and a null one, which CMake takes
-# for "always", is refused wherever it stands. As in CMake, a condition of
-# true or false is a const condition, and none at all is always true.
+# The presets gate: every visible build and test preset takes its configure
+# preset's condition. Otherwise Visual Studio, VS Code and cmake
+# --list-presets=all offer it on Windows and macOS, where its configure preset
+# is hidden and it can only fail ("build/gcc is not a directory"). Both
+# conditions are resolved as CMake resolves them through `inherits` (its own,
+# else the first parent's, in order; an empty `inherits` is no parent), and a
+# null one, which CMake takes for "always", is refused wherever it stands. As
+# in CMake, a condition of true or false is a const condition, and none at all
+# is always true.
+#
+#   cmake -P .ci/presets.cmake
+#
+# Shown to catch: a build preset without its configure preset's Linux
+# condition, a test preset whose condition is null, and a mismatch of two
+# boolean conditions; each turned this gate red when planted.
 cmake_minimum_required(VERSION 3.22)
 file(READ ${CMAKE_CURRENT_LIST_DIR}/../CMakePresets.json presets)
 

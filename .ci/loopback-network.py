@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""A network of its own on 127.0.0.1 for the googletest gate.
+
+Usage: loopback-network.py FOLDER PORTS [CERT KEY]
+
+One port for each way a download can go. Each answers any address asked for,
+directly or as a proxy (an absolute address, or CONNECT), so that nothing is
+ever looked up and the gate runs on any network and on none:
+
+  files             FOLDER's file named by the address's last part, else 404
+  slow              the same, a piece a second for about 22 s in all
+  sign-in           a network's sign-in page, as it answers any address
+  forbidden         403, as a server or a proxy that refuses the address
+  error             500, the server's or the proxy's own error
+  sign-in-required  511, a network that asks for a sign-in
+  silent            takes the connection and never answers
+  closed            nothing listens: every connection is refused
+  tls               with CERT and KEY: the sign-in page on https, under a
+                    certificate that holds for no one
+
+Once every port listens, it writes a "name port" line for each to PORTS.
+"""
+import http.server
+import os
+import socket
+import socketserver
+import ssl
+import sys
+import threading
+import time
+import urllib.parse
+
+PAGE = b"<html><body>Sign in to use this network</body></html>"
+STATUS = {"forbidden": 403, "error": 500, "sign-in-required": 511}
+SLOW_PIECES = 22
+
+
+class Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def server_bind(self):  # without HTTPServer's lookup of its own name
+        socketserver.TCPServer.server_bind(self)
+        self.server_name, self.server_port = self.server_address[:2]
+
+
+def handler(kind, folder):
+    class Handler(http.server.BaseHTTPRequestHandler):
+        def send(self, status, body, pieces=1):
+            self.send_response(status)
+            self.send_header("Content-Type", "application/octet-stream")
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            size = -(-len(body) // pieces)
+            for start in range(0, len(body), size):
+                if start:
+                    time.sleep(1)
+                self.wfile.write(body[start : start + size])
+                self.wfile.flush()
+
+        def do_GET(self):
+            if kind == "silent":
+                threading.Event().wait()
+            elif kind in ("sign-in", "tls"):
+                self.send(200, PAGE)
+            elif kind in STATUS:
+                self.send_error(STATUS[kind])
+            else:
+                name = os.path.basename(urllib.parse.urlsplit(self.path).path)
+                path = os.path.join(folder, name)
+                if not name or not os.path.isfile(path):
+                    self.send_error(404)
+                    return
+                with open(path, "rb") as archive:
+                    body = archive.read()
+                self.send(200, body, SLOW_PIECES if kind == "slow" else 1)
+
+        def do_CONNECT(self):  # a proxy's answer to an https address
+            self.send_error(STATUS.get(kind, 502))
+
+        def log_message(self, *args):
+            pass
+
+    return Handler
+
+
+def main():
+    folder, ports_file = sys.argv[1:3]
+    ports = {}
+    kinds = ["files", "slow", "sign-in", "forbidden", "error", "sign-in-required", "silent"]
+    if len(sys.argv) == 5:
+        kinds.append("tls")
+    for kind in kinds:
+        server = Server(("127.0.0.1", 0), handler(kind, folder))
+        if kind == "tls":
+            context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+            context.load_cert_chain(sys.argv[3], sys.argv[4])
+            server.socket = context.wrap_socket(server.socket, server_side=True)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        ports[kind] = server.server_address[1]
+    closed = socket.socket()  # bound and never listening: refused
+    closed.bind(("127.0.0.1", 0))
+    ports["closed"] = closed.getsockname()[1]
+    with open(ports_file + ".part", "w") as out:
+        for kind, port in ports.items():
+            print(kind, port, file=out)
+    os.rename(ports_file + ".part", ports_file)
+    threading.Event().wait()
+
+
+if __name__ == "__main__":
+    main()

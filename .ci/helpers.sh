@@ -1,6 +1,6 @@
 # shellcheck shell=bash
-# Sourced first by run, plain, cross, self-contained and no-static under .ci
-# (not by hosted-linux), and by bench/run.sh: strict mode, the project's root
+# Sourced first by .ci/run and every gate's file under .ci (not by install or
+# hosted-linux), and by bench/run.sh: strict mode, the project's root
 # as the working folder, one scratch folder `work` that goes when the script
 # ends however it ends, as does any job it left running in the background,
 # and the helpers they share.

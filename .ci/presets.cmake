@@ -11,8 +11,8 @@
 #   cmake -P .ci/presets.cmake
 #
 # Shown to catch: a build preset without its configure preset's Linux
-# condition, a test preset whose condition is null, and a mismatch of two
-# boolean conditions; each turned this gate red when planted.
+# condition, and a test preset whose condition is null; each turned this gate
+# red when planted.
 cmake_minimum_required(VERSION 3.22)
 file(READ ${CMAKE_CURRENT_LIST_DIR}/../CMakePresets.json presets)
 

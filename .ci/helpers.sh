@@ -32,14 +32,22 @@ quietly() {
     }
 }
 
-# ends_saying CHECK pass|fail|either TEXT COMMAND...: COMMAND has to end as
-# told (either: passing or failing, as a download that only works online)
-# and say TEXT; if it does not, its output is shown and CHECK fails. Its
-# output stays in `said` for further checks.
+# ends_saying CHECK pass|fail|either TEXT COMMAND...: COMMAND, a program
+# (not a shell function), has to end within `limit` seconds (300 unless the
+# caller sets it), as told (either: passing or failing, as a download that
+# only works online), and say TEXT; if it does not, its output is shown and
+# CHECK fails, saying what it waited for. Its output stays in `said` for
+# further checks.
 ends_saying() {
-    local check=$1 expected=$2 text=$3 ended=pass
+    local check=$1 expected=$2 text=$3 ended=pass status=0
     shift 3
-    said=$("$@" 2>&1) || ended=fail
+    said=$(timeout -k 10 "${limit:-300}" "$@" 2>&1) || status=$?
+    if ((status == 124 || status == 137)); then
+        echo "$said"
+        echo "$check: waited more than ${limit:-300} s for: $*" >&2
+        return 1
+    fi
+    ((status == 0)) || ended=fail
     if [[ $expected != either && $ended != "$expected" ]] || ! grep -qF -- "$text" <<<"$said"; then
         echo "$said"
         echo "$check: expected to ${expected/either/pass or fail}, saying '$text': $*" >&2

@@ -11,8 +11,12 @@ ever looked up and the gate runs on any network and on none:
   slow              the same, a piece a second for about 22 s in all
   sign-in           a network's sign-in page, as it answers any address
   forbidden         403, as a server or a proxy that refuses the address
+  proxy-auth        407, a proxy that asks who is asking
+  too-many          429, a server that asks to be asked less often
   error             500, the server's or the proxy's own error
   sign-in-required  511, a network that asks for a sign-in
+  redirect          302 to the address asked for: a redirect loop
+  endless           an archive that never ends, a byte a second
   silent            takes the connection and never answers
   closed            nothing listens: every connection is refused
   tls               with CERT and KEY: the sign-in page on https, under a
@@ -31,7 +35,7 @@ import time
 import urllib.parse
 
 PAGE = b"<html><body>Sign in to use this network</body></html>"
-STATUS = {"forbidden": 403, "error": 500, "sign-in-required": 511}
+STATUS = {"forbidden": 403, "proxy-auth": 407, "too-many": 429, "error": 500, "sign-in-required": 511}
 SLOW_PIECES = 22
 
 
@@ -60,6 +64,22 @@ def handler(kind, folder):
         def do_GET(self):
             if kind == "silent":
                 threading.Event().wait()
+            elif kind == "redirect":
+                self.send_response(302)
+                self.send_header("Location", self.path)
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+            elif kind == "endless":
+                self.send_response(200)
+                self.send_header("Content-Length", str(1 << 30))
+                self.end_headers()
+                try:
+                    while True:
+                        self.wfile.write(b"x")
+                        self.wfile.flush()
+                        time.sleep(1)
+                except OSError:  # the client gave up, as it has to
+                    pass
             elif kind in ("sign-in", "tls"):
                 self.send(200, PAGE)
             elif kind in STATUS:
@@ -86,7 +106,7 @@ def handler(kind, folder):
 def main():
     folder, ports_file = sys.argv[1:3]
     ports = {}
-    kinds = ["files", "slow", "sign-in", "forbidden", "error", "sign-in-required", "silent"]
+    kinds = ["files", "slow", "sign-in", *STATUS, "redirect", "endless", "silent"]
     if len(sys.argv) == 5:
         kinds.append("tls")
     for kind in kinds:

@@ -4,13 +4,15 @@
 # - a folder of its sources given as FETCHCONTENT_SOURCE_DIR_GOOGLETEST, the
 #   way without a network;
 # - the release pinned below, downloaded once per build folder from
-#   GoogleTest's own address or from RACIONALIS_GTEST_URL, and checked against
-#   its SHA-256 before anything in it is built.
+#   GoogleTest's own address or from RACIONALIS_GTEST_URL (an address, or the
+#   path of an archive), and checked against its SHA-256 before anything in
+#   it is built.
 # Where none can be had, configure stops, says what happened as far as it is
 # known, and ends with the ways out, each a whole command that pastes as
 # printed and, for the tests, runs them. Every wait ends: a download after
 # 20 s without data or RACIONALIS_GTEST_TIMEOUT in all, a second configure of
-# the same build folder once the first is done here.
+# the same build folder once the first is done here. Nothing kept grows with
+# how long a server talks.
 # Included by tests/CMakeLists.txt; gives GTest::gtest and GTest::gtest_main.
 find_package(GTest QUIET)
 if(GTest_FOUND)
@@ -23,25 +25,63 @@ set(gtest_version 1.18.0)
 set(gtest_sha256 6e3191c1455468b3fc35a417fb565c1c5071aee1b7e7f85e30cf48a98d37d8b5)
 
 # Empty stands for GoogleTest's own address of the version above, so that a
-# build folder's cache never keeps an old release's address past a bump.
+# build folder's cache never keeps an old release's address past a bump. A
+# value without a scheme is a path, such as of an archive downloaded by hand.
 set(RACIONALIS_GTEST_URL "" CACHE STRING
-    "Where GoogleTest's release archive comes from where none is installed (empty: its own address)")
+    "Where GoogleTest's release archive comes from where none is installed (empty: its own address; or a path)")
 # Generous, so that a slow but steady link passes; it ends a redirect loop,
 # which CMake 3.22's curl follows without a limit, and an answer without end.
 set(RACIONALIS_GTEST_TIMEOUT 300 CACHE STRING "The seconds GoogleTest's download may take in all")
+
+# The ways out of a stop, each a whole command on a line of its own that
+# pastes as printed and, for the tests, runs them; indented lines are printed
+# as they stand. A folder is offered only where it is there: Debian's and
+# Ubuntu's googletest package puts GoogleTest's sources in it.
+set(then_test "&& cmake --build --preset test && ctest --preset test")
+set(next "Instead, one of these:")
+set(way_app "  the program alone:\n    cmake --preset app && cmake --build --preset app\n")
+set(way_folder "")
+set(debian_sources /usr/src/googletest)
+if(EXISTS "${debian_sources}/CMakeLists.txt"
+   AND EXISTS "${debian_sources}/googletest/include/gtest/gtest.h")
+    string(CONCAT way_folder "  the tests on GoogleTest's sources in ${debian_sources}:\n"
+        "    cmake --preset test -DFETCHCONTENT_SOURCE_DIR_GOOGLETEST=${debian_sources} "
+        "${then_test}\n")
+endif()
+set(way_installed "  the tests on GoogleTest installed: the README's install line for your system")
+
+# Anything but a whole number of seconds up to a day leaves the download
+# without a bound (curl reads abc or -5 as none) or stops in CMake's own words.
+if(NOT RACIONALIS_GTEST_TIMEOUT MATCHES "^[1-9][0-9]*$" OR RACIONALIS_GTEST_TIMEOUT GREATER 86400)
+    message(FATAL_ERROR "RACIONALIS_GTEST_TIMEOUT is \"${RACIONALIS_GTEST_TIMEOUT}\", and the "
+        "seconds GoogleTest's download may take in all have to be a whole number from 1 to "
+        "86400. ${next}\n  the tests with the download's usual bound, 300 s:\n"
+        "    cmake --preset test -DRACIONALIS_GTEST_TIMEOUT=300 ${then_test}\n"
+        "${way_app}${way_folder}${way_installed}")
+endif()
+
+# A scheme is matched as curl matches it, whatever its case.
+string(REGEX MATCH "^[A-Za-z][A-Za-z0-9+.-]+:" scheme "${RACIONALIS_GTEST_URL}")
+string(TOLOWER "${scheme}" scheme)
 # A build folder made before that rule may still hold an older release's own
 # address, which would be refused on every run. A mirror or a file of one's
 # own is kept as given. The route line says so where it downloads.
 string(REGEX MATCH "[0-9]+\\.[0-9]+\\.[0-9]+" cached_version "${RACIONALIS_GTEST_URL}")
 set(aside "")
-if(RACIONALIS_GTEST_URL MATCHES "^https?://github\\.com/google/googletest/" AND cached_version
-   AND NOT cached_version VERSION_EQUAL gtest_version)
+if(scheme MATCHES "^https?:$" AND RACIONALIS_GTEST_URL MATCHES "^[^/]+//github\\.com/google/googletest/"
+   AND cached_version AND NOT cached_version VERSION_EQUAL gtest_version)
     set(aside ", not from release ${cached_version}'s cached one,")
     set_property(CACHE RACIONALIS_GTEST_URL PROPERTY VALUE "")
+endif()
+set(way_own "")
+if(NOT RACIONALIS_GTEST_URL STREQUAL "")
+    string(CONCAT way_own "  the tests on GoogleTest's own address instead of that one:\n"
+        "    cmake --preset test -DRACIONALIS_GTEST_URL= ${then_test}\n")
 endif()
 set(gtest_url "${RACIONALIS_GTEST_URL}")
 if(gtest_url STREQUAL "")
     set(gtest_url "https://github.com/google/googletest/archive/refs/tags/v${gtest_version}.tar.gz")
+    set(scheme "https:")
 endif()
 # The version in the name, so that after a bump the old archive is not taken.
 set(gtest_archive "${CMAKE_CURRENT_BINARY_DIR}/googletest-${gtest_version}.tar.gz")
@@ -63,22 +103,6 @@ if(busy)
     endif()
 endif()
 
-# The ways out of a stop, each a whole command on a line of its own that
-# pastes as printed and, for the tests, runs them; indented lines are printed
-# as they stand. A folder is offered only where it is there: Debian's and
-# Ubuntu's googletest package puts GoogleTest's sources in it.
-set(then_test "&& cmake --build --preset test && ctest --preset test")
-set(way_app "  the program alone:\n    cmake --preset app && cmake --build --preset app\n")
-set(way_folder "")
-set(debian_sources /usr/src/googletest)
-if(EXISTS "${debian_sources}/CMakeLists.txt"
-   AND EXISTS "${debian_sources}/googletest/include/gtest/gtest.h")
-    string(CONCAT way_folder "  the tests on GoogleTest's sources in ${debian_sources}:\n"
-        "    cmake --preset test -DFETCHCONTENT_SOURCE_DIR_GOOGLETEST=${debian_sources} "
-        "${then_test}\n")
-endif()
-set(way_installed "  the tests on GoogleTest installed: the README's install line for your system")
-
 if(FETCHCONTENT_SOURCE_DIR_GOOGLETEST)
     # Left to FetchContent, a wrong folder stops in its own words, and stays
     # in the cache for every later run with nothing printed to undo it.
@@ -87,7 +111,7 @@ if(FETCHCONTENT_SOURCE_DIR_GOOGLETEST)
        OR NOT EXISTS "${folder}/googletest/include/gtest/gtest.h")
         message(FATAL_ERROR "FETCHCONTENT_SOURCE_DIR_GOOGLETEST names ${folder}, which holds "
             "no GoogleTest sources (no CMakeLists.txt and googletest/include/gtest/gtest.h "
-            "in it). Instead, one of these:\n"
+            "in it). ${next}\n"
             "  the tests on GoogleTest's release, downloaded as without that folder:\n"
             "    cmake --preset test -DFETCHCONTENT_SOURCE_DIR_GOOGLETEST= ${then_test}\n"
             "${way_folder}${way_app}${way_installed}")
@@ -99,14 +123,34 @@ elseif(EXISTS "${gtest_archive}")
     message(STATUS "GoogleTest: none installed, so release ${gtest_version} is built from "
         "${gtest_archive}, downloaded before and checked against its SHA-256")
 else()
+    if(scheme STREQUAL "")
+        # Relative to the top of the tree, where `cmake --preset` runs.
+        get_filename_component(path "${gtest_url}" ABSOLUTE BASE_DIR "${PROJECT_SOURCE_DIR}")
+        if(NOT EXISTS "${path}" OR IS_DIRECTORY "${path}")
+            message(FATAL_ERROR "RACIONALIS_GTEST_URL names ${path}, where there is no file. "
+                "${next}\n${way_app}${way_folder}${way_own}${way_installed}")
+        endif()
+        # As a file:// address, with what curl would read otherwise escaped;
+        # a Windows path begins with its drive letter.
+        string(REPLACE "%" "%25" path "${path}")
+        string(REPLACE "#" "%23" path "${path}")
+        string(REPLACE "?" "%3F" path "${path}")
+        if(NOT path MATCHES "^/")
+            set(path "/${path}")
+        endif()
+        set(gtest_url "file://${path}")
+        set(scheme "file:")
+    endif()
     message(STATUS "GoogleTest: none installed, so release ${gtest_version} is downloaded "
         "from ${gtest_url}${aside} and checked against its SHA-256")
-    # Once, and given up after 20 s without data: left to FetchContent, a
-    # download without a network is retried for a minute and a half and ends
-    # in a hundred lines of errors.
+    # Once, and given up after `quiet` seconds without data: left to
+    # FetchContent, a download without a network is retried for a minute and
+    # a half and ends in a hundred lines of errors. No LOG: on a redirect loop
+    # it grows by megabytes a second.
+    set(quiet 20)
     string(TIMESTAMP start "%s")
-    file(DOWNLOAD "${gtest_url}" "${gtest_archive}.part" STATUS status LOG log
-        INACTIVITY_TIMEOUT 20 TIMEOUT ${RACIONALIS_GTEST_TIMEOUT})
+    file(DOWNLOAD "${gtest_url}" "${gtest_archive}.part" STATUS status
+        INACTIVITY_TIMEOUT ${quiet} TIMEOUT ${RACIONALIS_GTEST_TIMEOUT})
     string(TIMESTAMP end "%s")
     math(EXPR took "${end} - ${start}")
     list(GET status 0 code)
@@ -114,6 +158,7 @@ else()
     # CMake 4 adds advice to turn certificate checks off: never passed on.
     string(REGEX REPLACE "[. ]*If this is due to https.*" "" reason "${reason}")
     string(REPLACE "\"" "" reason "${reason}")
+    file(SIZE "${gtest_archive}.part" came)
     set(got "")
     if(code EQUAL 0)
         file(SHA256 "${gtest_archive}.part" got)
@@ -121,28 +166,31 @@ else()
     if(NOT got STREQUAL gtest_sha256)
         # Nothing of a refused download is kept, so every run asks again.
         file(REMOVE "${gtest_archive}.part")
-        # The server's answers, each as "302 Found", the last after any
-        # redirect in `answer`.
-        string(REGEX MATCHALL "HTTP/[0-9.]+ [0-9][0-9][0-9][^\r\n]*" answers "${log}")
-        list(TRANSFORM answers REPLACE "^HTTP/[0-9.]+ " "")
-        list(LENGTH answers count)
+        # What the server answered last, after any redirect, as "302 Found":
+        # read from a second request of a few seconds, whose log stays small.
         set(answer "")
-        if(answers)
-            list(GET answers -1 answer)
+        if(NOT code EQUAL 0)
+            file(DOWNLOAD "${gtest_url}" "${gtest_archive}.answers" LOG log
+                INACTIVITY_TIMEOUT 3 TIMEOUT 3)
+            file(REMOVE "${gtest_archive}.answers")
+            string(FIND "${log}" "\nHTTP/" at REVERSE)
+            if(at GREATER -1)
+                string(SUBSTRING "${log}" ${at} 100 answer)
+                string(REGEX MATCH "^\nHTTP/[0-9.]+ ([0-9][0-9][0-9][^\r\n]*)" answer "${answer}")
+                set(answer "${CMAKE_MATCH_1}")
+            endif()
         endif()
         # curl's codes for a host or proxy that cannot be found or reached,
-        # for a connection that brought nothing, and for a certificate that
-        # does not hold.
-        set(no_host 5 6 7)
-        set(unreachable ${no_host} 28 52 55 56)
+        # for a connection that broke, and for a certificate that does not
+        # hold.
+        set(unreachable 5 6 7 52 55 56)
         set(certificate 51 60)
         set(from "Could not download ${gtest_url}")
-        set(next "Instead, one of these:")
         set(way_longer "")
         set(sign_in "sign in with a web browser, then run the same command again")
         if(code EQUAL 0)
             set(maybe "another release's archive or one cut short")
-            if(NOT gtest_url MATCHES "^file:")
+            if(NOT scheme STREQUAL "file:")
                 set(maybe "a network's sign-in page (${sign_in}), ${maybe}")
             endif()
             string(CONCAT what "What came from ${gtest_url} is not GoogleTest ${gtest_version}'s "
@@ -161,25 +209,27 @@ else()
             string(CONCAT what "${from}: the certificate that came back does not hold for "
                 "that address. A network's sign-in page or a proxy may stand in between: "
                 "where the network asks for a sign-in, ${sign_in}.")
-        elseif(answer MATCHES "^3" AND NOT code IN_LIST no_host)
-            string(CONCAT what "${from}: the server sent it on from address to address, "
-                "${count} times in ${took} s, and no archive came (${reason}).")
-        elseif(code EQUAL 28 AND took GREATER_EQUAL RACIONALIS_GTEST_TIMEOUT)
+        elseif(answer MATCHES "^3")
+            string(CONCAT what "${from}: the server sent it on from address to address, and "
+                "no archive came (${reason}).")
+        elseif(code EQUAL 28 AND came GREATER 0 AND took GREATER_EQUAL RACIONALIS_GTEST_TIMEOUT)
+            # Only here can more time help.
             string(CONCAT what "${from}: it had not come in whole after ${took} s, the most a "
-                "download may take here (${answer}).")
+                "download may take here (${reason}).")
             string(CONCAT way_longer "  the tests with an hour for the download:\n"
                 "    cmake --preset test -DRACIONALIS_GTEST_TIMEOUT=3600 ${then_test}\n")
+        elseif(code EQUAL 28)
+            # The inactivity limit, or the bound in all where nothing came.
+            if(took LESS RACIONALIS_GTEST_TIMEOUT)
+                set(took ${quiet})
+            endif()
+            set(what "${from}: nothing came for ${took} s on end (${reason}).")
         elseif(code IN_LIST unreachable)
             string(CONCAT what "${from}: the network could not be reached (${reason}). The "
                 "same command works once the network is there.")
             set(next "Until then, one of these:")
         else()
             set(what "${from} (${reason}).")
-        endif()
-        set(way_own "")
-        if(NOT RACIONALIS_GTEST_URL STREQUAL "")
-            string(CONCAT way_own "  the tests on GoogleTest's own address instead of that one:\n"
-                "    cmake --preset test -DRACIONALIS_GTEST_URL= ${then_test}\n")
         endif()
         message(FATAL_ERROR
             "${what} ${next}\n${way_longer}${way_app}${way_folder}${way_own}${way_installed}")

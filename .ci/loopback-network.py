@@ -15,7 +15,8 @@ ever looked up and the gate runs on any network and on none:
   too-many          429, a server that asks to be asked less often
   error             500, the server's or the proxy's own error
   sign-in-required  511, a network that asks for a sign-in
-  redirect          302 to the address asked for: a redirect loop
+  redirect          302 to the address asked for: a redirect loop, on one
+                    kept-alive connection
   endless           an archive that never ends, a byte a second
   silent            takes the connection and never answers
   closed            nothing listens: every connection is refused
@@ -49,6 +50,9 @@ class Server(http.server.ThreadingHTTPServer):
 
 def handler(kind, folder):
     class Handler(http.server.BaseHTTPRequestHandler):
+        if kind == "redirect":  # the loop on one kept-alive connection
+            protocol_version = "HTTP/1.1"
+
         def send(self, status, body, pieces=1):
             self.send_response(status)
             self.send_header("Content-Type", "application/octet-stream")

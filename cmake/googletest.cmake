@@ -60,16 +60,13 @@ if(NOT RACIONALIS_GTEST_TIMEOUT MATCHES "^[1-9][0-9]*$" OR RACIONALIS_GTEST_TIME
         "${way_app}${way_folder}${way_installed}")
 endif()
 
-# A scheme is matched as curl matches it, whatever its case.
-string(REGEX MATCH "^[A-Za-z][A-Za-z0-9+.-]+:" scheme "${RACIONALIS_GTEST_URL}")
-string(TOLOWER "${scheme}" scheme)
 # A build folder made before that rule may still hold an older release's own
 # address, which would be refused on every run. A mirror or a file of one's
 # own is kept as given. The route line says so where it downloads.
 string(REGEX MATCH "[0-9]+\\.[0-9]+\\.[0-9]+" cached_version "${RACIONALIS_GTEST_URL}")
 set(aside "")
-if(scheme MATCHES "^https?:$" AND RACIONALIS_GTEST_URL MATCHES "^[^/]+//github\\.com/google/googletest/"
-   AND cached_version AND NOT cached_version VERSION_EQUAL gtest_version)
+if(RACIONALIS_GTEST_URL MATCHES "^https?://github\\.com/google/googletest/" AND cached_version
+   AND NOT cached_version VERSION_EQUAL gtest_version)
     set(aside ", not from release ${cached_version}'s cached one,")
     set_property(CACHE RACIONALIS_GTEST_URL PROPERTY VALUE "")
 endif()
@@ -81,8 +78,11 @@ endif()
 set(gtest_url "${RACIONALIS_GTEST_URL}")
 if(gtest_url STREQUAL "")
     set(gtest_url "https://github.com/google/googletest/archive/refs/tags/v${gtest_version}.tar.gz")
-    set(scheme "https:")
 endif()
+# A scheme is matched as curl matches it, whatever its case; a value without
+# one (a drive letter is no scheme) is a path.
+string(REGEX MATCH "^[A-Za-z][A-Za-z0-9+.-]+:" scheme "${gtest_url}")
+string(TOLOWER "${scheme}" scheme)
 # The version in the name, so that after a bump the old archive is not taken.
 set(gtest_archive "${CMAKE_CURRENT_BINARY_DIR}/googletest-${gtest_version}.tar.gz")
 
@@ -139,7 +139,6 @@ else()
             set(path "/${path}")
         endif()
         set(gtest_url "file://${path}")
-        set(scheme "file:")
     endif()
     message(STATUS "GoogleTest: none installed, so release ${gtest_version} is downloaded "
         "from ${gtest_url}${aside} and checked against its SHA-256")
@@ -190,7 +189,8 @@ else()
         set(sign_in "sign in with a web browser, then run the same command again")
         if(code EQUAL 0)
             set(maybe "another release's archive or one cut short")
-            if(NOT scheme STREQUAL "file:")
+            # A file, by address or by path, came through no network.
+            if(NOT scheme MATCHES "^(file:)?$")
                 set(maybe "a network's sign-in page (${sign_in}), ${maybe}")
             endif()
             string(CONCAT what "What came from ${gtest_url} is not GoogleTest ${gtest_version}'s "

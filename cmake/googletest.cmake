@@ -52,7 +52,12 @@ set(way_installed "  the tests on GoogleTest installed: the README's install lin
 
 # Anything but a whole number of seconds up to a day leaves the download
 # without a bound (curl reads abc or -5 as none) or stops in CMake's own words.
-if(NOT RACIONALIS_GTEST_TIMEOUT MATCHES "^[1-9][0-9]*$" OR RACIONALIS_GTEST_TIMEOUT GREATER 86400)
+# 030 and +30 are 30, as written.
+set(bound "")
+if(RACIONALIS_GTEST_TIMEOUT MATCHES "^[+]?0*([1-9][0-9]?[0-9]?[0-9]?[0-9]?)$")
+    set(bound ${CMAKE_MATCH_1})
+endif()
+if(NOT bound OR bound GREATER 86400)
     message(FATAL_ERROR "RACIONALIS_GTEST_TIMEOUT is \"${RACIONALIS_GTEST_TIMEOUT}\", and the "
         "seconds GoogleTest's download may take in all have to be a whole number from 1 to "
         "86400. ${next}\n  the tests with the download's usual bound, 300 s:\n"
@@ -85,6 +90,7 @@ string(REGEX MATCH "^[A-Za-z][A-Za-z0-9+.-]+:" scheme "${gtest_url}")
 string(TOLOWER "${scheme}" scheme)
 # The version in the name, so that after a bump the old archive is not taken.
 set(gtest_archive "${CMAKE_CURRENT_BINARY_DIR}/googletest-${gtest_version}.tar.gz")
+include(${CMAKE_CURRENT_LIST_DIR}/download.cmake)
 
 # One configure of a build folder at a time from here on: a second one (an
 # IDE's, started while a terminal's downloads) waits and then takes the
@@ -95,7 +101,7 @@ set(lock "${CMAKE_CURRENT_BINARY_DIR}/googletest.lock")
 file(LOCK "${lock}" GUARD FILE TIMEOUT 0 RESULT_VARIABLE busy)
 if(busy)
     message(STATUS "GoogleTest: another configure of this build folder is getting it; waiting")
-    math(EXPR wait "${RACIONALIS_GTEST_TIMEOUT} + 120")
+    math(EXPR wait "${bound} + 120")
     file(LOCK "${lock}" GUARD FILE TIMEOUT ${wait} RESULT_VARIABLE busy)
     if(busy)
         message(FATAL_ERROR "Another configure of this build folder held ${lock} for "
@@ -142,21 +148,13 @@ else()
     endif()
     message(STATUS "GoogleTest: none installed, so release ${gtest_version} is downloaded "
         "from ${gtest_url}${aside} and checked against its SHA-256")
-    # Once, and given up after `quiet` seconds without data: left to
+    # Once, and given up where nothing comes for a while: left to
     # FetchContent, a download without a network is retried for a minute and
-    # a half and ends in a hundred lines of errors. No LOG: on a redirect loop
-    # it grows by megabytes a second.
-    set(quiet 20)
+    # a half and ends in a hundred lines of errors.
     string(TIMESTAMP start "%s")
-    file(DOWNLOAD "${gtest_url}" "${gtest_archive}.part" STATUS status
-        INACTIVITY_TIMEOUT ${quiet} TIMEOUT ${RACIONALIS_GTEST_TIMEOUT})
+    download("${gtest_url}" "${gtest_archive}.part" ${bound})
     string(TIMESTAMP end "%s")
     math(EXPR took "${end} - ${start}")
-    list(GET status 0 code)
-    list(GET status 1 reason)
-    # CMake 4 adds advice to turn certificate checks off: never passed on.
-    string(REGEX REPLACE "[. ]*If this is due to https.*" "" reason "${reason}")
-    string(REPLACE "\"" "" reason "${reason}")
     file(SIZE "${gtest_archive}.part" came)
     set(got "")
     if(code EQUAL 0)
@@ -165,23 +163,9 @@ else()
     if(NOT got STREQUAL gtest_sha256)
         # Nothing of a refused download is kept, so every run asks again.
         file(REMOVE "${gtest_archive}.part")
-        # What the server answered last, after any redirect, as "302 Found":
-        # read from a second request of a few seconds, whose log stays small.
-        set(answer "")
-        if(NOT code EQUAL 0)
-            file(DOWNLOAD "${gtest_url}" "${gtest_archive}.answers" LOG log
-                INACTIVITY_TIMEOUT 3 TIMEOUT 3)
-            file(REMOVE "${gtest_archive}.answers")
-            string(FIND "${log}" "\nHTTP/" at REVERSE)
-            if(at GREATER -1)
-                string(SUBSTRING "${log}" ${at} 100 answer)
-                string(REGEX MATCH "^\nHTTP/[0-9.]+ ([0-9][0-9][0-9][^\r\n]*)" answer "${answer}")
-                set(answer "${CMAKE_MATCH_1}")
-            endif()
-        endif()
-        # curl's codes for a host or proxy that cannot be found or reached,
-        # for a connection that broke, and for a certificate that does not
-        # hold.
+        # curl's codes for a host or proxy that cannot be found or reached
+        # (a refused connection is named above), for a connection that broke,
+        # and for a certificate that does not hold.
         set(unreachable 5 6 7 52 55 56)
         set(certificate 51 60)
         set(from "Could not download ${gtest_url}")
@@ -212,7 +196,12 @@ else()
         elseif(answer MATCHES "^3")
             string(CONCAT what "${from}: the server sent it on from address to address, and "
                 "no archive came (${reason}).")
-        elseif(code EQUAL 28 AND came GREATER 0 AND took GREATER_EQUAL RACIONALIS_GTEST_TIMEOUT)
+        elseif(code EQUAL 7 AND refused AND proxy)
+            string(CONCAT what "${from}: the proxy that ${proxy} names, ${refused}, refused "
+                "the connection (${reason}).")
+        elseif(code EQUAL 7 AND refused)
+            set(what "${from}: ${refused} refused the connection (${reason}).")
+        elseif(code EQUAL 28 AND came GREATER 0 AND took GREATER_EQUAL bound)
             # Only here can more time help.
             string(CONCAT what "${from}: it had not come in whole after ${took} s, the most a "
                 "download may take here (${reason}).")
@@ -220,8 +209,8 @@ else()
                 "    cmake --preset test -DRACIONALIS_GTEST_TIMEOUT=3600 ${then_test}\n")
         elseif(code EQUAL 28)
             # The inactivity limit, or the bound in all where nothing came.
-            if(took LESS RACIONALIS_GTEST_TIMEOUT)
-                set(took ${quiet})
+            if(took LESS bound)
+                set(took ${download_quiet})
             endif()
             set(what "${from}: nothing came for ${took} s on end (${reason}).")
         elseif(code IN_LIST unreachable)

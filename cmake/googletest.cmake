@@ -151,10 +151,7 @@ else()
     # Once, and given up where nothing comes for a while: left to
     # FetchContent, a download without a network is retried for a minute and
     # a half and ends in a hundred lines of errors.
-    string(TIMESTAMP start "%s")
     download("${gtest_url}" "${gtest_archive}.part" ${bound})
-    string(TIMESTAMP end "%s")
-    math(EXPR took "${end} - ${start}")
     file(SIZE "${gtest_archive}.part" came)
     set(got "")
     if(code EQUAL 0)
@@ -196,10 +193,10 @@ else()
         elseif(answer MATCHES "^3")
             string(CONCAT what "${from}: the server sent it on from address to address, and "
                 "no archive came (${reason}).")
-        elseif(code EQUAL 7 AND refused AND proxy)
+        elseif(refused AND proxy)
             string(CONCAT what "${from}: the proxy that ${proxy} names, ${refused}, refused "
                 "the connection (${reason}).")
-        elseif(code EQUAL 7 AND refused)
+        elseif(refused)
             set(what "${from}: ${refused} refused the connection (${reason}).")
         elseif(code EQUAL 28 AND came GREATER 0 AND took GREATER_EQUAL bound)
             # Only here can more time help.

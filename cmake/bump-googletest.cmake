@@ -12,18 +12,19 @@ cmake_minimum_required(VERSION 3.22)
 
 set(usage "cmake -D VERSION=X.Y.Z -P ${CMAKE_CURRENT_LIST_FILE}")
 if(NOT DEFINED VERSION)
-    message(FATAL_ERROR "VERSION is not given: name the release to pin, before -P:\n  ${usage}")
+    message(FATAL_ERROR "Not pinned: VERSION is not given. Name the release, before -P:\n"
+        "  ${usage}")
 endif()
 if(NOT VERSION MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+$")
-    message(FATAL_ERROR "VERSION is \"${VERSION}\", and a release is named X.Y.Z, as "
-        "1.18.0:\n  ${usage}")
+    message(FATAL_ERROR "Not pinned: VERSION is \"${VERSION}\", and a release is named "
+        "X.Y.Z, as 1.18.0:\n  ${usage}")
 endif()
 if(NOT DEFINED FORGE)
     set(FORGE https://github.com/google/googletest)
 endif()
 if(NOT FORGE MATCHES "^[A-Za-z][A-Za-z0-9+.-]+://")
-    message(FATAL_ERROR "FORGE is \"${FORGE}\", and has to be an address, as "
-        "https://github.com/google/googletest")
+    message(FATAL_ERROR "Not pinned: FORGE is \"${FORGE}\", and has to be an address, "
+        "as https://github.com/google/googletest")
 endif()
 string(REGEX REPLACE "/+$" "" FORGE "${FORGE}")
 

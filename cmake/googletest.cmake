@@ -200,16 +200,18 @@ else()
             set(what "${from}: ${refused} refused the connection (${reason}).")
         elseif(code EQUAL 28 AND came GREATER 0 AND took GREATER_EQUAL bound)
             # Only here can more time help.
-            string(CONCAT what "${from}: it had not come in whole after ${took} s, the most a "
-                "download may take here (${reason}).")
+            string(CONCAT what "${from}: it had not come in whole after ${bound} s, the most "
+                "a download may take here (${reason}).")
             string(CONCAT way_longer "  the tests with an hour for the download:\n"
                 "    cmake --preset test -DRACIONALIS_GTEST_TIMEOUT=3600 ${then_test}\n")
         elseif(code EQUAL 28)
-            # The inactivity limit, or the bound in all where nothing came.
-            if(took LESS bound)
-                set(took ${download_quiet})
+            # The inactivity limit, or the bound in all where that is less and
+            # nothing came; said as set, as a clock's seconds may add one.
+            set(waited ${download_quiet})
+            if(bound LESS download_quiet AND came EQUAL 0)
+                set(waited ${bound})
             endif()
-            set(what "${from}: nothing came for ${took} s on end (${reason}).")
+            set(what "${from}: nothing came for ${waited} s on end (${reason}).")
         elseif(code IN_LIST unreachable)
             string(CONCAT what "${from}: the network could not be reached (${reason}). The "
                 "same command works once the network is there.")

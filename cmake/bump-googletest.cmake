@@ -82,9 +82,11 @@ string(REGEX REPLACE "\nset\\(gtest_version [^)\r\n]*\\)" "\nset(gtest_version $
     text "${text}")
 string(REGEX REPLACE "\nset\\(gtest_sha256 [^)\r\n]*\\)" "\nset(gtest_sha256 ${tag_sha256})"
     text "${text}")
-# file(READ) drops the carriage returns of a Windows checkout's line ends.
-file(READ "${route}" bytes HEX)
-if(bytes MATCHES "^([0-9a-f][0-9a-f])*0d0a")
+# file(READ) drops the carriage returns of a Windows checkout's line ends:
+# where the file holds more bytes than were read, they go back.
+file(SIZE "${route}" size)
+string(LENGTH "${text}" length)
+if(size GREATER length)
     string(REPLACE "\n" "\r\n" text "${text}")
 endif()
 file(WRITE "${route}" "${text}")

@@ -40,14 +40,21 @@ foreach(name gtest_version gtest_sha256)
     endif()
 endforeach()
 
+# The first there of TMPDIR, TEMP, TMP and /tmp; foreach's own variable
+# does not outlive the loop.
+set(temporary "")
 foreach(folder "$ENV{TMPDIR}" "$ENV{TEMP}" "$ENV{TMP}" /tmp)
     file(TO_CMAKE_PATH "${folder}" folder)
-    if(IS_DIRECTORY "${folder}")
-        break()
+    if(temporary STREQUAL "" AND IS_DIRECTORY "${folder}")
+        set(temporary "${folder}")
     endif()
 endforeach()
+if(temporary STREQUAL "")
+    message(FATAL_ERROR "Not pinned: there is no temporary folder (TMPDIR, TEMP, TMP or /tmp) "
+        "for the downloads.")
+endif()
 string(RANDOM LENGTH 12 name)
-set(downloads "${folder}/googletest-bump-${name}")
+set(downloads "${temporary}/googletest-bump-${name}")
 file(MAKE_DIRECTORY "${downloads}")
 
 include(${CMAKE_CURRENT_LIST_DIR}/download.cmake)

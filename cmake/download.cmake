@@ -2,10 +2,11 @@
 # or SECONDS in all. Sets in the caller curl's `code` (0 where it came), its
 # `reason` and the seconds it `took`. Where it failed, also what a second
 # request of a few seconds showed: the server's last `answer` after any
-# redirect, as "404 Not Found"; where the connection was refused, `refused`,
-# as "127.0.0.1 port 1", and `proxy`, the variable that named it where it was
-# a proxy. The first request keeps no log: on a redirect loop it grows by
-# megabytes a second. FILE keeps whatever came; the caller removes it.
+# redirect, as "404 Not Found"; and where the connection was refused, who
+# `refused` it, as "127.0.0.1 port 1" or "the proxy that https_proxy names,
+# 127.0.0.1 port 1,". The first request keeps no log: on a redirect loop it
+# grows by megabytes a second. FILE keeps whatever came; the caller removes
+# it.
 # Included by googletest.cmake and bump-googletest.cmake.
 set(download_quiet 20)
 function(download url file seconds)
@@ -21,7 +22,6 @@ function(download url file seconds)
     string(REPLACE "\"" "" reason "${reason}")
     set(answer "")
     set(refused "")
-    set(proxy "")
     if(NOT code EQUAL 0)
         file(DOWNLOAD "${url}" "${file}.answers" LOG log INACTIVITY_TIMEOUT 3 TIMEOUT 3)
         file(REMOVE "${file}.answers")
@@ -38,12 +38,12 @@ function(download url file seconds)
             if(log MATCHES "${line}")
                 set(refused "${CMAKE_MATCH_1} port ${CMAKE_MATCH_2}")
                 if(log MATCHES "Uses proxy env variable ([A-Za-z_]+) ==")
-                    set(proxy "${CMAKE_MATCH_1}")
+                    set(refused "the proxy that ${CMAKE_MATCH_1} names, ${refused},")
                 endif()
             endif()
         endif()
     endif()
-    foreach(name code reason took answer refused proxy)
+    foreach(name code reason took answer refused)
         set(${name} "${${name}}" PARENT_SCOPE)
     endforeach()
 endfunction()

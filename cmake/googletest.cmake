@@ -193,9 +193,6 @@ else()
         elseif(answer MATCHES "^3")
             string(CONCAT what "${from}: the server sent it on from address to address, and "
                 "no archive came (${reason}).")
-        elseif(refused AND proxy)
-            string(CONCAT what "${from}: the proxy that ${proxy} names, ${refused}, refused "
-                "the connection (${reason}).")
         elseif(refused)
             set(what "${from}: ${refused} refused the connection (${reason}).")
         elseif(code EQUAL 28 AND came GREATER 0 AND took GREATER_EQUAL bound)

@@ -1,27 +1,56 @@
-# download(URL FILE SECONDS): URL into FILE, given up after 20 s without data
-# or SECONDS in all. Sets in the caller curl's `code` (0 where it came), its
-# `reason` and the seconds it `took`. Where it failed, also what a second
-# request of a few seconds showed: the server's last `answer` after any
-# redirect, as "404 Not Found"; and where the connection was refused, who
-# `refused` it, as "127.0.0.1 port 1" or "the proxy that https_proxy names,
-# 127.0.0.1 port 1,". The first request keeps no log: on a redirect loop it
-# grows by megabytes a second. FILE keeps whatever came; the caller removes
-# it.
+# download(URL FILE SECONDS): URL into FILE, within SECONDS in all. curl's
+# inactivity limit, 20 s without data, does not cover making the connection (a
+# proxy's CONNECT and the TLS handshake are part of it), and CMake sets no
+# connect timeout: so the first try has that limit as its bound in all, and
+# only where part came does a second try have the rest of SECONDS. A slow link
+# pays its first 20 s again.
+# Sets in the caller curl's `code` (0 where it came) and `reason`, the bytes
+# that `came`, whether SECONDS were `spent`, and where it failed, the `fact`
+# that says what happened, where curl's code tells more than its words: as
+# "127.0.0.1 port 1 refused the connection" or "nothing came for 20 s on end
+# through the proxy that https_proxy names, 127.0.0.1 port 8080". Where it
+# failed, a second request of a few seconds shows curl's log, for that and
+# for the server's last `answer` after any redirect, as "404 Not Found". The
+# tries keep no log: on a redirect loop it grows by megabytes a second. FILE
+# keeps whatever came; the caller removes it.
 # Included by googletest.cmake and bump-googletest.cmake.
 set(download_quiet 20)
-function(download url file seconds)
+# One try within `allowed` seconds: its `took`, `code` and the bytes that `came`.
+macro(download_try)
     string(TIMESTAMP start "%s")
     file(DOWNLOAD "${url}" "${file}" STATUS status INACTIVITY_TIMEOUT ${download_quiet}
-        TIMEOUT ${seconds})
+        TIMEOUT ${allowed})
     string(TIMESTAMP end "%s")
     math(EXPR took "${end} - ${start}")
     list(GET status 0 code)
+    set(came 0)
+    if(EXISTS "${file}")
+        file(SIZE "${file}" came)
+    endif()
+endmacro()
+function(download url file seconds)
+    set(allowed ${download_quiet})
+    if(seconds LESS allowed)
+        set(allowed ${seconds})
+    endif()
+    download_try()
+    math(EXPR rest "${seconds} - ${took}")
+    if(code EQUAL 28 AND came GREATER 0 AND rest GREATER 0)
+        set(allowed ${rest})
+        download_try()
+    endif()
+    # A clock's seconds at least as many as the try was allowed: its bound
+    # ran out, not the inactivity limit.
+    set(spent FALSE)
+    if(took GREATER_EQUAL allowed)
+        set(spent TRUE)
+    endif()
     list(GET status 1 reason)
     # CMake 4 adds advice to turn certificate checks off: never passed on.
     string(REGEX REPLACE "[. ]*If this is due to https.*" "" reason "${reason}")
     string(REPLACE "\"" "" reason "${reason}")
     set(answer "")
-    set(refused "")
+    set(fact "")
     if(NOT code EQUAL 0)
         file(DOWNLOAD "${url}" "${file}.answers" LOG log INACTIVITY_TIMEOUT 3 TIMEOUT 3)
         file(REMOVE "${file}.answers")
@@ -31,19 +60,55 @@ function(download url file seconds)
             string(REGEX MATCH "^\nHTTP/[0-9.]+ ([0-9][0-9][0-9][^\r\n]*)" answer "${answer}")
             set(answer "${CMAKE_MATCH_1}")
         endif()
-        # As curl 7.80 to 8 write it, "from …" in the newer. Only a failed
-        # connection's log, which is short, is searched so.
-        if(code EQUAL 7)
-            set(line "connect to ([^ \n]+) port ([0-9]+)[^\n]* failed: Connection refused")
-            if(log MATCHES "${line}")
-                set(refused "${CMAKE_MATCH_1} port ${CMAKE_MATCH_2}")
-                if(log MATCHES "Uses proxy env variable ([A-Za-z_]+) ==")
-                    set(refused "the proxy that ${CMAKE_MATCH_1} names, ${refused},")
-                endif()
+        # Where the connection went, as curl 7.80 to 8 write it: a proxy by
+        # its host and port, never by its value, which may hold a password.
+        set(peer "")
+        if(log MATCHES "Trying ([^\n]+):([0-9]+)\\.\\.\\.")
+            set(peer "${CMAKE_MATCH_1} port ${CMAKE_MATCH_2}")
+        endif()
+        set(to " to ${peer}")
+        set(proxy "")
+        if(log MATCHES "Uses proxy env variable ([A-Za-z_]+) ==")
+            set(proxy "the proxy that ${CMAKE_MATCH_1} names")
+            if(peer)
+                set(proxy "${proxy}, ${peer},")
+            endif()
+            set(to " through ${proxy}")
+        elseif(NOT peer)
+            set(to "")
+        endif()
+        set(through "")
+        if(proxy)
+            string(REGEX REPLACE ",$" "" through " through ${proxy}")
+        endif()
+        if(code EQUAL 7 AND log MATCHES "connect to ([^ \n]+) port ([0-9]+)[^\n]* failed: Connection refused")
+            set(fact "${CMAKE_MATCH_1} port ${CMAKE_MATCH_2} refused the connection")
+            if(proxy)
+                set(fact "${proxy} refused the connection")
+            endif()
+        elseif(code EQUAL 28 AND came GREATER 0 AND spent)
+            set(fact "it had not come in whole after ${seconds} s")
+        elseif(code EQUAL 28 AND came GREATER 0)
+            set(fact "${came} bytes came, then nothing for ${download_quiet} s on end${through}")
+        elseif(code EQUAL 28)
+            # Said as set: a clock's seconds may add one.
+            set(quiet ${download_quiet})
+            if(spent)
+                set(quiet ${allowed})
+            endif()
+            set(fact "nothing came for ${quiet} s on end${through}")
+        elseif(code MATCHES "^(18|52|55|56)$")
+            set(ended closed)
+            if(log MATCHES "reset by peer")
+                set(ended reset)
+            endif()
+            set(fact "the connection${to} was ${ended}")
+            if(came GREATER 0)
+                set(fact "${fact} after ${came} bytes had come")
             endif()
         endif()
     endif()
-    foreach(name code reason took answer refused)
+    foreach(name code reason came spent answer fact)
         set(${name} "${${name}}" PARENT_SCOPE)
     endforeach()
 endfunction()

@@ -10,8 +10,9 @@
 # Where none can be had, configure stops, says what happened as far as it is
 # known, and ends with the ways out, each a whole command that pastes as
 # printed and, for the tests, runs them. Every wait ends: a download after
-# 20 s without data or RACIONALIS_GTEST_TIMEOUT in all, a second configure of
-# the same build folder once the first is done here. Nothing kept grows with
+# 20 s where nothing came or 20 s without data once part came, or
+# RACIONALIS_GTEST_TIMEOUT in all (download.cmake); a second configure of the
+# same build folder once the first is done here. Nothing kept grows with
 # how long a server talks.
 # Included by tests/CMakeLists.txt; gives GTest::gtest and GTest::gtest_main.
 find_package(GTest QUIET)
@@ -152,7 +153,6 @@ else()
     # FetchContent, a download without a network is retried for a minute and
     # a half and ends in a hundred lines of errors.
     download("${gtest_url}" "${gtest_archive}.part" ${bound})
-    file(SIZE "${gtest_archive}.part" came)
     set(got "")
     if(code EQUAL 0)
         file(SHA256 "${gtest_archive}.part" got)
@@ -160,14 +160,21 @@ else()
     if(NOT got STREQUAL gtest_sha256)
         # Nothing of a refused download is kept, so every run asks again.
         file(REMOVE "${gtest_archive}.part")
-        # curl's codes for a host or proxy that cannot be found or reached
-        # (a refused connection is named above), for a connection that broke,
-        # and for a certificate that does not hold.
-        set(unreachable 5 6 7 52 55 56)
+        # curl's codes for a host or proxy that cannot be found or reached (a
+        # refused connection is a fact of its own), and for a certificate
+        # that does not hold.
+        set(unreachable 5 6 7)
         set(certificate 51 60)
         set(from "Could not download ${gtest_url}")
         set(way_longer "")
         set(sign_in "sign in with a web browser, then run the same command again")
+        # Where nothing answered, the archive downloaded another way (on
+        # another machine, say) is the one way to the tests without a network
+        # here, on Windows and macOS too. Relative to the top of the tree.
+        string(CONCAT archive_elsewhere "  the tests on that archive, downloaded another way "
+            "and put in ${PROJECT_SOURCE_DIR}:\n    cmake --preset test "
+            "-DRACIONALIS_GTEST_URL=googletest-${gtest_version}.tar.gz ${then_test}\n")
+        set(way_archive "")
         if(code EQUAL 0)
             set(maybe "another release's archive or one cut short")
             # A file, by address or by path, came through no network.
@@ -193,31 +200,34 @@ else()
         elseif(answer MATCHES "^3")
             string(CONCAT what "${from}: the server sent it on from address to address, and "
                 "no archive came (${reason}).")
-        elseif(refused)
-            set(what "${from}: ${refused} refused the connection (${reason}).")
-        elseif(code EQUAL 28 AND came GREATER 0 AND took GREATER_EQUAL bound)
-            # Only here can more time help.
-            string(CONCAT what "${from}: it had not come in whole after ${bound} s, the most "
-                "a download may take here (${reason}).")
-            string(CONCAT way_longer "  the tests with an hour for the download:\n"
-                "    cmake --preset test -DRACIONALIS_GTEST_TIMEOUT=3600 ${then_test}\n")
-        elseif(code EQUAL 28)
-            # The inactivity limit, or the bound in all where that is less and
-            # nothing came; said as set, as a clock's seconds may add one.
-            set(waited ${download_quiet})
-            if(bound LESS download_quiet AND came EQUAL 0)
-                set(waited ${bound})
+        elseif(code EQUAL 1 AND scheme STREQUAL "https:")
+            string(CONCAT what "${from}: this CMake, ${CMAKE_COMMAND}, cannot download over "
+                "https (${reason}).")
+            set(way_archive "${archive_elsewhere}")
+        elseif(fact)
+            set(what "${from}: ${fact} (${reason}).")
+            if(code EQUAL 28 AND came GREATER 0 AND spent)
+                # Only here can more time help.
+                string(CONCAT what "${from}: ${fact}, the most a download may take here "
+                    "(${reason}).")
+                string(CONCAT way_longer "  the tests with an hour for the download:\n"
+                    "    cmake --preset test -DRACIONALIS_GTEST_TIMEOUT=3600 ${then_test}\n")
+            elseif(came GREATER 0)
+                set(what "${what} The same command asks for all of it again.")
+            elseif(code EQUAL 28)
+                set(way_archive "${archive_elsewhere}")
             endif()
-            set(what "${from}: nothing came for ${waited} s on end (${reason}).")
         elseif(code IN_LIST unreachable)
             string(CONCAT what "${from}: the network could not be reached (${reason}). The "
                 "same command works once the network is there.")
             set(next "Until then, one of these:")
+            set(way_archive "${archive_elsewhere}")
         else()
             set(what "${from} (${reason}).")
         endif()
         message(FATAL_ERROR
-            "${what} ${next}\n${way_longer}${way_app}${way_folder}${way_own}${way_installed}")
+            "${what} ${next}\n${way_longer}${way_app}${way_folder}${way_archive}${way_own}"
+            "${way_installed}")
     endif()
     file(RENAME "${gtest_archive}.part" "${gtest_archive}")
 endif()

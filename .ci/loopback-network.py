@@ -8,7 +8,7 @@ directly or as a proxy (an absolute address, or CONNECT), so that nothing is
 ever looked up and the gate runs on any network and on none:
 
   files             FOLDER's file named by the address's last part, else 404
-  slow              the same, a piece a second for about 22 s in all
+  slow              the same, a piece a second for about 30 s in all
   sign-in           a network's sign-in page, as it answers any address
   forbidden         403, as a server or a proxy that refuses the address
   proxy-auth        407, a proxy that asks who is asking
@@ -18,7 +18,13 @@ ever looked up and the gate runs on any network and on none:
   redirect          302 to the address asked for: a redirect loop, on one
                     kept-alive connection
   endless           an archive that never ends, a byte a second
-  silent            takes the connection and never answers
+  cut               4096 bytes of an announced 65536, then the connection closed
+  stalls            4096 bytes of an announced 65536, then nothing, the
+                    connection kept open
+  silent            takes the connection and never answers, as a server, a
+                    proxy (CONNECT too) or a server that never speaks TLS
+  closes            reads the request, then closes the connection unanswered
+  resets            reads the request, then resets the connection
   closed            nothing listens: every connection is refused
   tls               with CERT and KEY: the sign-in page on https, under a
                     certificate that holds for no one
@@ -30,6 +36,7 @@ import os
 import socket
 import socketserver
 import ssl
+import struct
 import sys
 import threading
 import time
@@ -37,7 +44,9 @@ import urllib.parse
 
 PAGE = b"<html><body>Sign in to use this network</body></html>"
 STATUS = {"forbidden": 403, "proxy-auth": 407, "too-many": 429, "error": 500, "sign-in-required": 511}
-SLOW_PIECES = 22
+SLOW_PIECES = 30
+PART = 4096
+ANNOUNCED = 65536
 
 
 class Server(http.server.ThreadingHTTPServer):
@@ -46,6 +55,15 @@ class Server(http.server.ThreadingHTTPServer):
     def server_bind(self):  # without HTTPServer's lookup of its own name
         socketserver.TCPServer.server_bind(self)
         self.server_name, self.server_port = self.server_address[:2]
+
+
+class Resetting(Server):
+    """Ends each connection with a reset: no shutdown first, which would send
+    the end of the stream, and a linger of 0 s."""
+
+    def shutdown_request(self, request):
+        request.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+        self.close_request(request)
 
 
 def handler(kind, folder):
@@ -59,15 +77,31 @@ def handler(kind, folder):
             self.send_header("Content-Length", str(len(body)))
             self.end_headers()
             size = -(-len(body) // pieces)
-            for start in range(0, len(body), size):
-                if start:
-                    time.sleep(1)
-                self.wfile.write(body[start : start + size])
-                self.wfile.flush()
+            try:
+                for start in range(0, len(body), size):
+                    if start:
+                        time.sleep(1)
+                    self.wfile.write(body[start : start + size])
+                    self.wfile.flush()
+            except OSError:  # the client gave up, as a first try does
+                pass
+
+        def handle(self):
+            if kind == "silent":  # before reading a byte, TLS's first included
+                threading.Event().wait()
+            super().handle()
 
         def do_GET(self):
-            if kind == "silent":
-                threading.Event().wait()
+            if kind in ("closes", "resets"):
+                pass  # unanswered; the server ends the connection
+            elif kind in ("cut", "stalls"):
+                self.send_response(200)
+                self.send_header("Content-Length", str(ANNOUNCED))
+                self.end_headers()
+                self.wfile.write(b"x" * PART)
+                self.wfile.flush()
+                if kind == "stalls":
+                    threading.Event().wait()
             elif kind == "redirect":
                 self.send_response(302)
                 self.send_header("Location", self.path)
@@ -99,7 +133,10 @@ def handler(kind, folder):
                 self.send(200, body, SLOW_PIECES if kind == "slow" else 1)
 
         def do_CONNECT(self):  # a proxy's answer to an https address
-            self.send_error(STATUS.get(kind, 502))
+            if kind in ("closes", "resets"):
+                self.do_GET()
+            else:
+                self.send_error(STATUS.get(kind, 502))
 
         def log_message(self, *args):
             pass
@@ -110,11 +147,12 @@ def handler(kind, folder):
 def main():
     folder, ports_file = sys.argv[1:3]
     ports = {}
-    kinds = ["files", "slow", "sign-in", *STATUS, "redirect", "endless", "silent"]
+    kinds = ["files", "slow", "sign-in", *STATUS, "redirect", "endless", "cut", "stalls", "silent",
+             "closes", "resets"]
     if len(sys.argv) == 5:
         kinds.append("tls")
     for kind in kinds:
-        server = Server(("127.0.0.1", 0), handler(kind, folder))
+        server = (Resetting if kind == "resets" else Server)(("127.0.0.1", 0), handler(kind, folder))
         if kind == "tls":
             context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
             context.load_cert_chain(sys.argv[3], sys.argv[4])

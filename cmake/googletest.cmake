@@ -169,8 +169,8 @@ else()
         set(way_longer "")
         set(sign_in "sign in with a web browser, then run the same command again")
         # Where nothing answered, the archive downloaded another way (on
-        # another machine, say) is the one way to the tests without a network
-        # here, on Windows and macOS too. Relative to the top of the tree.
+        # another machine, say) is a way to the tests without a network here,
+        # and on Windows and macOS the one way. Relative to the top of the tree.
         string(CONCAT archive_elsewhere "  the tests on that archive, downloaded another way "
             "and put in ${PROJECT_SOURCE_DIR}:\n    cmake --preset test "
             "-DRACIONALIS_GTEST_URL=googletest-${gtest_version}.tar.gz ${then_test}\n")

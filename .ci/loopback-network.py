@@ -56,6 +56,11 @@ class Server(http.server.ThreadingHTTPServer):
         socketserver.TCPServer.server_bind(self)
         self.server_name, self.server_port = self.server_address[:2]
 
+    def handle_error(self, request, client_address):
+        # A client that gave up, as a download does at its bounds, is no error.
+        if not isinstance(sys.exc_info()[1], OSError):
+            super().handle_error(request, client_address)
+
 
 class Resetting(Server):
     """Ends each connection with a reset: no shutdown first, which would send
@@ -77,14 +82,11 @@ def handler(kind, folder):
             self.send_header("Content-Length", str(len(body)))
             self.end_headers()
             size = -(-len(body) // pieces)
-            try:
-                for start in range(0, len(body), size):
-                    if start:
-                        time.sleep(1)
-                    self.wfile.write(body[start : start + size])
-                    self.wfile.flush()
-            except OSError:  # the client gave up, as a first try does
-                pass
+            for start in range(0, len(body), size):
+                if start:
+                    time.sleep(1)
+                self.wfile.write(body[start : start + size])
+                self.wfile.flush()
 
         def handle(self):
             if kind == "silent":  # before reading a byte, TLS's first included
@@ -111,13 +113,10 @@ def handler(kind, folder):
                 self.send_response(200)
                 self.send_header("Content-Length", str(1 << 30))
                 self.end_headers()
-                try:
-                    while True:
-                        self.wfile.write(b"x")
-                        self.wfile.flush()
-                        time.sleep(1)
-                except OSError:  # the client gave up, as it has to
-                    pass
+                while True:  # until the client gives up, as it has to
+                    self.wfile.write(b"x")
+                    self.wfile.flush()
+                    time.sleep(1)
             elif kind in ("sign-in", "tls"):
                 self.send(200, PAGE)
             elif kind in STATUS:

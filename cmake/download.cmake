@@ -6,9 +6,10 @@
 # pays its first 20 s again.
 # Sets in the caller curl's `code` (0 where it came) and `reason`, the bytes
 # that `came`, whether SECONDS were `spent`, and where it failed, the `fact`
-# that says what happened, where curl's code tells more than its words: as
-# "127.0.0.1 port 1 refused the connection" or "nothing came for 20 s on end
-# through the proxy that https_proxy names, 127.0.0.1 port 8080". Where it
+# that says what happened, where curl's code and log tell more than its
+# words: as "127.0.0.1 port 1 refused the connection", "the name github.com
+# could not be resolved" or "nothing came for 20 s on end through the proxy
+# that https_proxy names, 127.0.0.1 port 8080". Where it
 # failed, a second request of a few seconds shows curl's log, for that and
 # for the server's last `answer` after any redirect, as "404 Not Found". The
 # tries keep no log: on a redirect loop it grows by megabytes a second. FILE
@@ -61,31 +62,46 @@ function(download url file seconds)
             set(answer "${CMAKE_MATCH_1}")
         endif()
         # Where the connection went, as curl 7.80 to 8 write it: a proxy by
-        # its host and port, never by its value, which may hold a password.
+        # the variable that names it and its host and port, never by its
+        # value, which may hold a password.
         set(peer "")
         if(log MATCHES "Trying ([^\n]+):([0-9]+)\\.\\.\\.")
             set(peer "${CMAKE_MATCH_1} port ${CMAKE_MATCH_2}")
         endif()
-        set(to " to ${peer}")
         set(proxy "")
         if(log MATCHES "Uses proxy env variable ([A-Za-z_]+) ==")
             set(proxy "the proxy that ${CMAKE_MATCH_1} names")
-            if(peer)
-                set(proxy "${proxy}, ${peer},")
-            endif()
-            set(to " through ${proxy}")
-        elseif(NOT peer)
-            set(to "")
         endif()
+        # The connection, at a sentence's end and within one.
         set(through "")
-        if(proxy)
-            string(REGEX REPLACE ",$" "" through " through ${proxy}")
+        set(to "")
+        if(proxy AND peer)
+            set(through " through ${proxy}, ${peer}")
+            set(to "${through},")
+        elseif(proxy)
+            set(through " through ${proxy}")
+            set(to "${through}")
+        elseif(peer)
+            set(to " to ${peer}")
         endif()
-        set(refusal "connect to ([^ \n]+) port ([0-9]+)[^\n]* failed: Connection refused")
-        if(code EQUAL 7 AND log MATCHES "${refusal}")
+        set(failed "connect to ([^ \n]+) port ([0-9]+)[^\n]* failed: Connection refused")
+        if(code EQUAL 1 AND url MATCHES "^[Hh][Tt][Tt][Pp][Ss]:")
+            set(fact "this CMake, ${CMAKE_COMMAND}, cannot download over https")
+        elseif(code MATCHES "^(5|6)$" AND proxy AND log MATCHES "resolve proxy")
+            set(fact "the name of ${proxy} could not be resolved")
+        elseif(code EQUAL 6 AND url MATCHES "^[^:]+://([^/@]*@)?([^/:]+)")
+            set(fact "the name ${CMAKE_MATCH_2} could not be resolved")
+        elseif(code EQUAL 7 AND log MATCHES "${failed}")
             set(fact "${CMAKE_MATCH_1} port ${CMAKE_MATCH_2} refused the connection")
             if(proxy)
-                set(fact "${proxy} refused the connection")
+                string(CONCAT fact "${proxy}, ${CMAKE_MATCH_1} port ${CMAKE_MATCH_2}, refused the "
+                    "connection")
+            endif()
+        elseif(code EQUAL 7 AND log MATCHES "connect fail for ([^:\n]+): ([^\n]+)")
+            set(fact "no connection to ${CMAKE_MATCH_1} could be made: ${CMAKE_MATCH_2}")
+            if(proxy)
+                string(CONCAT fact "no connection to ${proxy}, ${CMAKE_MATCH_1}, could be made: "
+                    "${CMAKE_MATCH_2}")
             endif()
         elseif(code EQUAL 28 AND came GREATER 0 AND spent)
             set(fact "it had not come in whole after ${seconds} s")

@@ -160,21 +160,11 @@ else()
     if(NOT got STREQUAL gtest_sha256)
         # Nothing of a refused download is kept, so every run asks again.
         file(REMOVE "${gtest_archive}.part")
-        # curl's codes for a host or proxy that cannot be found or reached (a
-        # refused connection is a fact of its own), and for a certificate
-        # that does not hold.
-        set(unreachable 5 6 7)
+        # curl's codes for a certificate that does not hold.
         set(certificate 51 60)
         set(from "Could not download ${gtest_url}")
         set(way_longer "")
         set(sign_in "sign in with a web browser, then run the same command again")
-        # Where nothing answered, the archive downloaded another way (on
-        # another machine, say) is a way to the tests without a network here,
-        # and on Windows and macOS the one way. Relative to the top of the tree.
-        string(CONCAT archive_elsewhere "  the tests on that archive, downloaded another way "
-            "and put in ${PROJECT_SOURCE_DIR}:\n    cmake --preset test "
-            "-DRACIONALIS_GTEST_URL=googletest-${gtest_version}.tar.gz ${then_test}\n")
-        set(way_archive "")
         if(code EQUAL 0)
             set(maybe "another release's archive or one cut short")
             # A file, by address or by path, came through no network.
@@ -200,10 +190,6 @@ else()
         elseif(answer MATCHES "^3")
             string(CONCAT what "${from}: the server sent it on from address to address, and "
                 "no archive came (${reason}).")
-        elseif(code EQUAL 1 AND scheme STREQUAL "https:")
-            string(CONCAT what "${from}: this CMake, ${CMAKE_COMMAND}, cannot download over "
-                "https (${reason}).")
-            set(way_archive "${archive_elsewhere}")
         elseif(fact)
             set(what "${from}: ${fact} (${reason}).")
             if(code EQUAL 28 AND came GREATER 0 AND spent)
@@ -214,16 +200,19 @@ else()
                     "    cmake --preset test -DRACIONALIS_GTEST_TIMEOUT=3600 ${then_test}\n")
             elseif(came GREATER 0)
                 set(what "${what} The same command asks for all of it again.")
-            elseif(code EQUAL 28)
-                set(way_archive "${archive_elsewhere}")
             endif()
-        elseif(code IN_LIST unreachable)
-            string(CONCAT what "${from}: the network could not be reached (${reason}). The "
-                "same command works once the network is there.")
-            set(next "Until then, one of these:")
-            set(way_archive "${archive_elsewhere}")
         else()
             set(what "${from} (${reason}).")
+        endif()
+        # Where no connection was made or nothing came (no https, a name not
+        # resolved, no network, silence), the archive downloaded another way,
+        # on another machine say, is a way to the tests here, and on Windows
+        # and macOS the one way. Relative to the top of the tree.
+        set(way_archive "")
+        if(came EQUAL 0 AND code MATCHES "^(1|5|6|7|28)$")
+            string(CONCAT way_archive "  the tests on that archive, downloaded another way "
+                "and put in ${PROJECT_SOURCE_DIR}:\n    cmake --preset test "
+                "-DRACIONALIS_GTEST_URL=googletest-${gtest_version}.tar.gz ${then_test}\n")
         endif()
         message(FATAL_ERROR
             "${what} ${next}\n${way_longer}${way_app}${way_folder}${way_archive}${way_own}"
